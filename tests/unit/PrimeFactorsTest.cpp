@@ -1,0 +1,131 @@
+// Tests of TPrimeFactors against a trial-division oracle and the defining properties of a factorisation.
+#include "PrimeFactors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using TFactorList = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+TFactorList Factorise(std::int32_t Number) {
+  TFactorList Result;
+  const TPrimeFactors Factors(Number);
+  for (const TPrimePower& Power : Factors)
+    Result.emplace_back(Power.Prime, Power.Exponent);
+  EXPECT_EQ(static_cast<std::size_t>(Factors.Count()), Result.size()) << Number;
+  return Result;
+}
+
+// Whether Factors lists what plain trial division by every integer from 2 on finds in Number.
+bool MatchesTrialDivision(std::int32_t Number, const TPrimeFactors& Factors) {
+  const TPrimePower* Next = Factors.begin();
+  const auto Expect = [&Next, &Factors](std::int32_t Prime, std::int32_t Exponent) {
+    const bool Match = Next != Factors.end() && Next->Prime == Prime && Next->Exponent == Exponent;
+    ++Next;
+    return Match;
+  };
+  for (std::int32_t Divisor = 2; Divisor <= Number / Divisor; ++Divisor) {
+    std::int32_t Exponent = 0;
+    for (; Number % Divisor == 0; Number /= Divisor)
+      ++Exponent;
+    if (Exponent > 0 && !Expect(Divisor, Exponent)) return false;
+  }
+  if (Number > 1 && !Expect(Number, 1)) return false;
+  return Next == Factors.end();
+}
+
+bool OracleIsPrime(std::int64_t Number) {
+  for (std::int64_t Divisor = 2; Divisor * Divisor <= Number; ++Divisor)
+    if (Number % Divisor == 0) return false;
+  return Number >= 2;
+}
+
+// A list is the factorisation of Number when its primes increase and its powers multiply to Number.
+void ExpectFactorisationOf(std::int32_t Number, const TFactorList& Factors) {
+  std::int64_t Product = 1;
+  std::int32_t PreviousPrime = 1;
+  for (const auto& [Prime, Exponent] : Factors) {
+    EXPECT_GT(Prime, PreviousPrime) << Number;
+    EXPECT_TRUE(OracleIsPrime(Prime)) << Prime << " in " << Number;
+    EXPECT_GE(Exponent, 1) << Number;
+    for (std::int32_t Step = 0; Step < Exponent && Product <= INT32_MAX; ++Step)
+      Product *= Prime;
+    PreviousPrime = Prime;
+  }
+  EXPECT_EQ(Product, Number < 2 ? 1 : Number);
+}
+
+TEST(PrimeFactorsTest, NumbersBelowTwoHaveNoFactors) {
+  for (const std::int32_t Number : {INT32_MIN, -97, -2, -1, 0, 1})
+    EXPECT_TRUE(Factorise(Number).empty()) << Number;
+}
+
+TEST(PrimeFactorsTest, MatchesOracleUpToAMillion) {
+  for (std::int32_t Number = 0; Number <= 1'000'000; ++Number)
+    ASSERT_TRUE(MatchesTrialDivision(Number, TPrimeFactors(Number))) << Number;
+}
+
+TEST(PrimeFactorsTest, HardAndExtremeInputs) {
+  struct TCase {
+    std::int32_t Number;
+    TFactorList Expected;
+  };
+  const TCase Cases[] = {
+      {2, {{2, 1}}},
+      {INT32_MAX, {{INT32_MAX, 1}}},
+      {2147483629, {{2147483629, 1}}},
+      {2147483646, {{2, 1}, {3, 2}, {7, 1}, {11, 1}, {31, 1}, {151, 1}, {331, 1}}},
+      {2147483645, {{5, 1}, {19, 1}, {22605091, 1}}},
+      {46327 * 46337, {{46327, 1}, {46337, 1}}},
+      {46337 * 46337, {{46337, 2}}},
+      {32771 * 65521, {{32771, 1}, {65521, 1}}},
+      {2 * 32749 * 32749, {{2, 1}, {32749, 2}}},
+      {1289 * 1289 * 1289, {{1289, 3}}},
+      {1 << 30, {{2, 30}}},
+      {1162261467, {{3, 19}}},
+      {2 * 3 * 5 * 7 * 11 * 13 * 17 * 19 * 23,
+       {{2, 1}, {3, 1}, {5, 1}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1}}},
+      // Strong pseudoprimes to base 2 (and 3, 5), alone and behind small factors.
+      {1373653, {{829, 1}, {1657, 1}}},
+      {3 * 1373653, {{3, 1}, {829, 1}, {1657, 1}}},
+      {25326001, {{2251, 1}, {11251, 1}}},
+      {64 * 25326001, {{2, 6}, {2251, 1}, {11251, 1}}},
+  };
+  for (const TCase& Case : Cases)
+    EXPECT_EQ(Factorise(Case.Number), Case.Expected) << Case.Number;
+}
+
+// Products of two primes near the square root of INT32_MAX need the longest trial division.
+TEST(PrimeFactorsTest, SemiprimesOfLargestTrialPrimes) {
+  std::vector<std::int32_t> Primes;
+  for (std::int32_t Candidate = 46340; Primes.size() < 12; --Candidate)
+    if (OracleIsPrime(Candidate)) Primes.push_back(Candidate);
+  for (const std::int32_t Small : Primes)
+    for (const std::int32_t Large : {46337, 44449, 40009, 30011})
+      if (Small <= Large) {
+        const TFactorList Expected =
+            Small == Large ? TFactorList{{Small, 2}} : TFactorList{{Small, 1}, {Large, 1}};
+        EXPECT_EQ(Factorise(Small * Large), Expected) << Small << " * " << Large;
+      }
+}
+
+TEST(PrimeFactorsTest, RandomLargeNumbersAreFactorised) {
+  std::mt19937 Generator(20240613);
+  std::uniform_int_distribution<std::int32_t> Distribution(1 << 20, INT32_MAX);
+  for (int Sample = 0; Sample < 3000; ++Sample) {
+    const std::int32_t Number = Distribution(Generator);
+    ExpectFactorisationOf(Number, Factorise(Number));
+  }
+}
+
+TEST(PrimeFactorsTest, TopOfRangeIsFactorised) {
+  for (std::int32_t Number = INT32_MAX; Number > INT32_MAX - 2000; --Number)
+    ExpectFactorisationOf(Number, Factorise(Number));
+}
+
+} // namespace
