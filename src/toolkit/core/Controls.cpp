@@ -1,0 +1,53 @@
+// TControl and TWinControl: parentage, bounds, text and focus requests.
+#include "Controls.h"
+
+#include "Forms.h"
+#include "WidgetSet.h"
+
+#include <algorithm>
+
+TControl::~TControl() {
+  if (FParent) FParent->RemoveControl(*this);
+}
+
+void TControl::SetParent(TWinControl* Parent) {
+  if (FParent) FParent->RemoveControl(*this);
+  FParent = Parent;
+  if (FParent) FParent->InsertControl(*this);
+}
+
+TForm* TControl::ParentForm() {
+  TControl* Control = this;
+  while (Control->FParent)
+    Control = Control->FParent;
+  return dynamic_cast<TForm*>(Control);
+}
+
+void TControl::SetBounds(const TRect& Bounds) {
+  if (Bounds == FBounds) return;
+  FBounds = Bounds;
+  if (FHandle) WidgetSet().SetBounds(*this, FBounds);
+}
+
+const TFont& TControl::EffectiveFont() const {
+  if (ParentFont && FParent) return FParent->EffectiveFont();
+  return Font;
+}
+
+void TControl::SetText(const std::string& Text) {
+  FText = Text;
+  if (FHandle) WidgetSet().SetText(*this, FText);
+}
+
+void TWinControl::RemoveControl(TControl& Control) {
+  std::erase(FControls, &Control);
+}
+
+bool TWinControl::Focused() const {
+  auto* Form = const_cast<TWinControl*>(this)->ParentForm();
+  return Form && Form->ActiveControl() == this;
+}
+
+void TWinControl::SetFocus() {
+  if (TForm* Form = ParentForm()) Form->FocusControl(*this, false);
+}

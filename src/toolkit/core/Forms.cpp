@@ -1,0 +1,253 @@
+// TForm: ownership, creation, focus, key routing and closing; TApplication: the program's run.
+#include "Forms.h"
+
+#include "Buttons.h"
+#include "Layout.h"
+#include "WidgetSet.h"
+
+#include <algorithm>
+#include <cctype>
+
+TApplication* Application = nullptr;
+
+TForm::TForm(std::string Name) : TWinControl(std::move(Name)) {}
+
+TForm::~TForm() {
+  // Children first, while their parents still exist.
+  for (auto It = FOwned.rbegin(); It != FOwned.rend(); ++It)
+    if ((*It)->Handle()) WidgetSet().DestroyHandle(**It);
+  if (Handle()) WidgetSet().DestroyHandle(*this);
+  for (auto It = FOwned.rbegin(); It != FOwned.rend(); ++It)
+    It->reset();
+}
+
+TControl& TForm::AddControl(std::unique_ptr<TControl> Control) {
+  FOwned.push_back(std::move(Control));
+  return *FOwned.back();
+}
+
+TControl* TForm::FindControl(const std::string& Name) const {
+  for (const auto& Control : FOwned)
+    if (Control->Name() == Name) return Control.get();
+  return nullptr;
+}
+
+void TForm::CreateWindow() {
+  const int PixelsPerInch = WidgetSet().Screen().PixelsPerInch;
+  if (PixelsPerInch != DesignPixelsPerInch) ScaleForDensity(PixelsPerInch);
+  CreateHandles(*this);
+}
+
+void TForm::CreateHandles(TControl& Control) {
+  WidgetSet().CreateHandle(Control);
+  if (auto* Parent = dynamic_cast<TWinControl*>(&Control))
+    for (TControl* Child : Parent->Controls())
+      CreateHandles(*Child);
+}
+
+// The font follows the density; positions, sizes and own fonts follow the new height of "0".
+void TForm::ScaleForDensity(int PixelsPerInch) {
+  Font.Height = (Font.Height * PixelsPerInch + DesignPixelsPerInch / 2) / DesignPixelsPerInch;
+  const int NewTextHeight = WidgetSet().DigitHeight(Font);
+  const auto Scale = [&](int Value) {
+    return (Value * NewTextHeight + DesignTextHeight / 2) / DesignTextHeight;
+  };
+  for (const auto& Control : FOwned) {
+    const TRect& B = Control->BoundsRect();
+    const int Right = Scale(B.Right());
+    const int Bottom = Scale(B.Bottom());
+    Control->SetBounds({Scale(B.Left), Scale(B.Top), Right - Scale(B.Left), Bottom - Scale(B.Top)});
+    if (!Control->ParentFont) Control->Font.Height = Scale(Control->Font.Height);
+  }
+}
+
+void TForm::PlaceForFirstShow() {
+  if (FPlaced) return;
+  FPlaced = true;
+  if (Position != poScreenCenter) return;
+  const TScreenMetrics Screen = WidgetSet().Screen();
+  SetBounds({std::max(0, (Screen.Width - Width()) / 2), std::max(0, (Screen.Height - Height()) / 2), Width(),
+             Height()});
+}
+
+void TForm::FocusControl(TWinControl& Control, bool ByMouse) {
+  if (FActiveControl == &Control) return;
+  if (FActiveControl) FActiveControl->DoExit();
+  FActiveControl = &Control;
+  if (Control.Handle()) WidgetSet().SetFocus(Control);
+  Control.DoEnter(ByMouse);
+}
+
+void TForm::DoFocusChanged(TWinControl& Control, bool ByMouse) {
+  FocusControl(Control, ByMouse);
+}
+
+namespace {
+
+void CollectTabList(const TWinControl& Parent, std::vector<TWinControl*>& List) {
+  std::vector<TWinControl*> Children;
+  for (TControl* Child : Parent.Controls())
+    if (auto* WinChild = dynamic_cast<TWinControl*>(Child); WinChild && WinChild->TabOrder >= 0)
+      Children.push_back(WinChild);
+  std::stable_sort(Children.begin(), Children.end(),
+                   [](const TWinControl* A, const TWinControl* B) { return A->TabOrder < B->TabOrder; });
+  for (TWinControl* Child : Children) {
+    if (Child->CanFocus()) List.push_back(Child);
+    CollectTabList(*Child, List);
+  }
+}
+
+} // namespace
+
+std::vector<TWinControl*> TForm::TabList() const {
+  std::vector<TWinControl*> List;
+  CollectTabList(*this, List);
+  return List;
+}
+
+void TForm::SelectNext(bool Forward) {
+  const auto List = TabList();
+  if (List.empty()) return;
+  const auto Count = static_cast<std::ptrdiff_t>(List.size());
+  const auto Current = std::find(List.begin(), List.end(), FActiveControl) - List.begin();
+  const auto Next = Current == Count ? 0 : (Current + (Forward ? 1 : Count - 1)) % Count;
+  FocusControl(*List[static_cast<std::size_t>(Next)], false);
+}
+
+TBitBtn* TForm::DefaultButton() const {
+  for (const auto& Control : FOwned)
+    if (auto* Button = dynamic_cast<TBitBtn*>(Control.get()); Button && Button->Default()) return Button;
+  return nullptr;
+}
+
+void TForm::Close() {
+  TCloseAction Action = caHide;
+  if (OnClose) OnClose(this, Action);
+  if (Action == caNone) return;
+  if (Application && Application->MainForm() == this) Application->Terminate();
+}
+
+// The first activation focuses the first control in tab order, then lets OnActivate move it.
+void TForm::DoActivate() {
+  if (FActivated) return;
+  FActivated = true;
+  if (const auto List = TabList(); !List.empty()) FocusControl(*List.front(), false);
+  if (OnActivate) OnActivate(this);
+}
+
+// The focused control is offered a key first; what it declines, the form uses for dialog keys.
+bool TForm::DoKeyDown(TKey Key, TShiftState Shift) {
+  if (FActiveControl && FActiveControl->WantsKey(Key, Shift)) return FActiveControl->DoKeyDown(Key, Shift);
+  if (FActiveControl && FActiveControl->DoKeyDown(Key, Shift)) return true;
+  if (Key == vkTab && !Shift.Ctrl && !Shift.Alt) {
+    SelectNext(!Shift.Shift);
+    return true;
+  }
+  if (Key == vkReturn && Shift.None()) {
+    if (TBitBtn* Button = DefaultButton()) Button->Click();
+    return true;
+  }
+  return RouteButtonKey(Key, Shift);
+}
+
+// Mnemonics (Alt+letter anywhere, the bare letter on a button) and arrows between buttons.
+bool TForm::RouteButtonKey(TKey Key, TShiftState Shift) {
+  const bool OnButton = dynamic_cast<TBitBtn*>(FActiveControl) != nullptr;
+  if (std::isalnum(Key) && !Shift.Ctrl && (Shift.Alt || OnButton)) {
+    for (const auto& Control : FOwned)
+      if (auto* Button = dynamic_cast<TBitBtn*>(Control.get()); Button && Button->Accelerator() == Key) {
+        Button->Click();
+        return true;
+      }
+    return Shift.Alt;
+  }
+  if (OnButton && (Key == vkLeft || Key == vkRight || Key == vkUp || Key == vkDown)) {
+    std::vector<TWinControl*> Buttons;
+    for (TWinControl* Control : TabList())
+      if (dynamic_cast<TBitBtn*>(Control)) Buttons.push_back(Control);
+    const auto Count = static_cast<std::ptrdiff_t>(Buttons.size());
+    const auto Current = std::find(Buttons.begin(), Buttons.end(), FActiveControl) - Buttons.begin();
+    const bool Forward = Key == vkRight || Key == vkDown;
+    FocusControl(*Buttons[static_cast<std::size_t>((Current + (Forward ? 1 : Count - 1)) % Count)], false);
+    return true;
+  }
+  return false;
+}
+
+void TForm::DoResize(int ClientWidth, int ClientHeight) {
+  FClientWidth = ClientWidth;
+  FClientHeight = ClientHeight;
+  Realign(*this, ClientWidth, ClientHeight);
+}
+
+void TForm::Realign(TWinControl& Parent, int Width, int Height) {
+  std::vector<TAlignItem> Items;
+  for (const TControl* Child : Parent.Controls())
+    Items.push_back({Child->Align, Child->BoundsRect()});
+  const int Range = VerticalScrollRange(Items);
+  const int AlignHeight = &Parent == this && Height < Range ? Range : Height;
+  const auto Bounds = AlignControls(Width, AlignHeight, Items);
+  for (std::size_t Index = 0; Index < Bounds.size(); ++Index)
+    Parent.Controls()[Index]->SetBounds(Bounds[Index]);
+  if (&Parent == this && Handle()) WidgetSet().SetScrollRange(*this, Height < Range ? Range : 0);
+}
+
+std::string TitleFromExeName(const std::string& ExePath) {
+  const auto Slash = ExePath.find_last_of("\\/");
+  std::string Name = Slash == std::string::npos ? ExePath : ExePath.substr(Slash + 1);
+  Name = Name.substr(0, Name.find('.'));
+  for (std::size_t Index = 1; Index < Name.size(); ++Index)
+    Name[Index] = static_cast<char>(std::tolower(static_cast<unsigned char>(Name[Index])));
+  return Name;
+}
+
+TApplication::TApplication() {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  while (!FForms.empty())
+    FForms.pop_back();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+  FTitle = TitleFromExeName(WidgetSet().ExeName());
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> Form) {
+  Form->CreateWindow();
+  if (!FMainForm) FMainForm = Form.get();
+  FForms.push_back(std::move(Form));
+}
+
+int TApplication::Run() {
+  if (!FMainForm) return 0;
+  FMainForm->PlaceForFirstShow();
+  return WidgetSet().Run(*FMainForm);
+}
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  WidgetSet().Terminate();
+}
+
+void SystemBeep() {
+  WidgetSet().Beep();
+}
+
+void TApplication::MessageBox(const std::string& Text) {
+  WidgetSet().MessageBox(Text, FTitle);
+}
+
+void TApplication::ShowException(const std::exception& Error) {
+  WidgetSet().ShowError(Error.what(), FTitle);
+}
+
+void TApplication::Dispatch(const std::function<void()>& Handling) {
+  try {
+    Handling();
+  } catch (const std::exception& Error) {
+    ShowException(Error);
+  }
+}

@@ -1,0 +1,120 @@
+// TForm, a top-level window that owns its controls and routes keys, and TApplication.
+#pragma once
+
+#include "Controls.h"
+#include "SysUtils.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TBitBtn;
+
+class TForm : public TWinControl {
+public:
+  explicit TForm(std::string Name);
+  ~TForm() override;
+  const char* ClassName() const override { return "TForm"; }
+
+  TPosition Position = poDesigned;
+  int DesignPixelsPerInch = 96;
+  int DesignTextHeight = 13;
+  TNotifyEvent OnActivate;
+  TCloseEvent OnClose;
+
+  // Controls the form owns; each is created by the definition loader.
+  TControl& AddControl(std::unique_ptr<TControl> Control);
+  TControl* FindControl(const std::string& Name) const;
+  // The named control as the class the program expects; throws if there is none such.
+  template <class T> T& Find(const std::string& Name) const {
+    auto* Control = dynamic_cast<T*>(FindControl(Name));
+    if (!Control) throw Exception("Control '" + Name + "' of the expected class not found");
+    return *Control;
+  }
+
+  int ClientWidth() const { return FClientWidth; }
+  int ClientHeight() const { return FClientHeight; }
+
+  // Scales to the screen's density, creates the native window and its controls' windows.
+  void CreateWindow();
+  // Moves the form to its first-showing place (centred on the screen for poScreenCenter).
+  void PlaceForFirstShow();
+
+  TWinControl* ActiveControl() const { return FActiveControl; }
+  // Moves the focus; ByMouse tells a click from Tab or the program.
+  void FocusControl(TWinControl& Control, bool ByMouse);
+  // The focusable controls in tab order: depth first, each parent's children by TabOrder.
+  std::vector<TWinControl*> TabList() const;
+  void SelectNext(bool Forward);
+  TBitBtn* DefaultButton() const;
+
+  // Closes the form: runs OnClose; a main form then ends the application.
+  void Close();
+
+  // Entry points for the backend.
+  void DoActivate();
+  bool DoKeyDown(TKey Key, TShiftState Shift) override;
+  void DoResize(int ClientWidth, int ClientHeight);
+  // The native focus moved to Control by the user (a click).
+  void DoFocusChanged(TWinControl& Control, bool ByMouse);
+
+private:
+  void ScaleForDensity(int PixelsPerInch);
+  void CreateHandles(TControl& Control);
+  void Realign(TWinControl& Parent, int Width, int Height);
+  bool RouteButtonKey(TKey Key, TShiftState Shift);
+
+  std::vector<std::unique_ptr<TControl>> FOwned;
+  TWinControl* FActiveControl = nullptr;
+  int FClientWidth = 0;
+  int FClientHeight = 0;
+  bool FActivated = false;
+  bool FPlaced = false;
+};
+
+class TApplication {
+public:
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // The executable's file name without directory, cut at its first full stop, the rest lower case.
+  const std::string& Title() const { return FTitle; }
+
+  void Initialize();
+  // Creates a form, its windows included; the first form created becomes the main form.
+  template <class T> void CreateForm(T*& Reference) {
+    auto Form = std::make_unique<T>();
+    Reference = Form.get();
+    AdoptForm(std::move(Form));
+  }
+  TForm* MainForm() const { return FMainForm; }
+  // Runs the event loop until the application is told to end; returns the exit code.
+  int Run();
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+
+  void MessageBox(const std::string& Text);
+  // The default error report: the error's text with an error icon; the program goes on.
+  void ShowException(const std::exception& Error);
+  // Runs one event's handling and reports what escapes it, so no error leaves the event loop.
+  void Dispatch(const std::function<void()>& Handling);
+
+private:
+  void AdoptForm(std::unique_ptr<TForm> Form);
+
+  std::string FTitle;
+  std::vector<std::unique_ptr<TForm>> FForms;
+  TForm* FMainForm = nullptr;
+  bool FTerminated = false;
+};
+
+extern TApplication* Application;
+
+// The default system sound; returns at once.
+void SystemBeep();
+
+// The default title for an executable path (see TApplication::Title).
+std::string TitleFromExeName(const std::string& ExePath);

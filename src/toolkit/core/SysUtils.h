@@ -1,0 +1,32 @@
+// Exceptions and the string helpers the program's handlers use.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The line break of the platform's multi-line text: every line the toolkit writes ends in it.
+inline constexpr std::string_view sLineBreak = "\r\n";
+
+// Base of the toolkit's errors; its message is what the error report shows.
+class Exception : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Raised when a text is not a number of the expected kind.
+class EConvertError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// Removes every character with a code of 32 or less from both ends.
+std::string Trim(std::string_view Text);
+
+// Converts a decimal number from 0 to 2147483647 (leading zeros allowed, nothing else);
+// throws EConvertError for any other text, a larger value included.
+std::int32_t StrToInt(std::string_view Text);
+
+// Plain decimal, with a minus sign for negative values.
+std::string IntToStr(std::int64_t Value);

@@ -1,0 +1,65 @@
+// Plain value types shared by the controls: geometry, fonts, colours and the settings' enumerations.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TObject {
+public:
+  virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+using enum TCloseAction;
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  int Right() const { return Left + Width; }
+  int Bottom() const { return Top + Height; }
+  bool operator==(const TRect&) const = default;
+};
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+using enum TAlign;
+
+enum class TBitBtnKind { bkCustom, bkOK, bkCancel, bkClose };
+using enum TBitBtnKind;
+
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+using enum TScrollStyle;
+
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+using enum TBevelCut;
+
+enum class TPosition { poDesigned, poScreenCenter };
+using enum TPosition;
+
+// System colours are negative, as the platform's colour indices; the rest are 0x00BBGGRR.
+enum class TColor : std::int32_t {
+  clBlack = 0x000000,
+  clRed = 0x0000FF,
+  clBtnFace = -15,
+  clWindow = -5,
+  clWindowText = -8,
+};
+using enum TColor;
+
+struct TFont {
+  std::string Name = "MS Sans Serif";
+  int Height = 11; // character height in pixels without internal leading
+  TColor Color = clWindowText;
+  bool operator==(const TFont&) const = default;
+};
+
+struct TScreenMetrics {
+  int Width = 1024;
+  int Height = 768;
+  int PixelsPerInch = 96;
+};

@@ -1,0 +1,52 @@
+// TWidgetSet: everything the toolkit core asks of a platform. One backend is linked into each program.
+#pragma once
+
+#include "Types.h"
+
+#include <string>
+
+class TApplication;
+class TControl;
+class TForm;
+
+class TWidgetSet {
+public:
+  virtual ~TWidgetSet() = default;
+
+  // Native objects. Parents are created before their children, in the definition's order.
+  virtual void CreateHandle(TControl& Control) = 0;
+  virtual void DestroyHandle(TControl& Control) = 0;
+  virtual void SetBounds(TControl& Control, const TRect& Bounds) = 0;
+  // Caption or text of a control; a form's caption shows at once.
+  virtual void SetText(TControl& Control, const std::string& Text) = 0;
+  // Text the user can change natively (the memo); other controls answer from the core.
+  virtual std::string GetText(const TControl& Control) = 0;
+  // The text after the last line break of such a text: empty when it ends with a break or is empty.
+  virtual std::string LastLine(const TControl& Control) = 0;
+  // Adds Text at the very end of an editable text, whatever its caret or selection.
+  virtual void AppendText(TControl& Control, const std::string& Text) = 0;
+  // Shows a selection (Length 0 is a caret) in an edit view.
+  virtual void SetSelection(TControl& Control, int Start, int Length) = 0;
+  virtual void SetFocus(TControl& Control) = 0;
+  // Shows or hides the vertical scroll bar of a form over Range pixels (0 hides it).
+  virtual void SetScrollRange(TForm& Form, int Range) = 0;
+
+  // Screen and text metrics at creation.
+  virtual TScreenMetrics Screen() = 0;
+  // Height of the digit "0" in the given font, for scaling at densities other than 96 pixels per inch.
+  virtual int DigitHeight(const TFont& Font) = 0;
+  // The running program's file name, for the application title.
+  virtual std::string ExeName() = 0;
+
+  virtual void Beep() = 0;
+  // Modal; returns when dismissed. Error reports carry an error icon, plain boxes none.
+  virtual void MessageBox(const std::string& Text, const std::string& Caption) = 0;
+  virtual void ShowError(const std::string& Text, const std::string& Caption) = 0;
+
+  // Shows the main form and dispatches events until Terminate; returns the exit code.
+  virtual int Run(TForm& MainForm) = 0;
+  virtual void Terminate() = 0;
+};
+
+// The backend linked into this program: win32 in the exe, headless in the tests.
+TWidgetSet& WidgetSet();

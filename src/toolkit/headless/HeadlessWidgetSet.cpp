@@ -1,0 +1,153 @@
+// The in-memory backend: native views as plain records, effects as log lines.
+#include "HeadlessWidgetSet.h"
+
+#include "core/Forms.h"
+#include "core/SysUtils.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Window frame of a sizeable top-level window at 96 pixels per inch: borders and title bar.
+constexpr int FrameWidth = 8;
+constexpr int FrameHeight = 27;
+
+} // namespace
+
+void THeadlessWidgetSet::Reset() {
+  *this = THeadlessWidgetSet();
+}
+
+const THeadlessWidgetSet::TView& THeadlessWidgetSet::View(const TControl& Control) const {
+  const auto It = FViews.find(&Control);
+  if (It == FViews.end()) throw std::logic_error("no native view for '" + Control.Name() + "'");
+  return It->second;
+}
+
+std::string THeadlessWidgetSet::Caption(const TControl& Control) const {
+  return View(Control).Text;
+}
+TRect THeadlessWidgetSet::Bounds(const TControl& Control) const {
+  return View(Control).Bounds;
+}
+bool THeadlessWidgetSet::Created(const TControl& Control) const {
+  return FViews.contains(&Control);
+}
+int THeadlessWidgetSet::SelStart(const TControl& Control) const {
+  return View(Control).SelStart;
+}
+int THeadlessWidgetSet::SelLength(const TControl& Control) const {
+  return View(Control).SelLength;
+}
+
+void THeadlessWidgetSet::CreateHandle(TControl& Control) {
+  FViews[&Control] = {Control.Text(), Control.BoundsRect(), 0, 0};
+  CreationOrder.push_back(Control.Name());
+  Control.SetHandle(reinterpret_cast<void*>(static_cast<std::intptr_t>(FNextHandle++)));
+  if (auto* Form = dynamic_cast<TForm*>(&Control))
+    Form->DoResize(Form->Width() - FrameWidth, Form->Height() - FrameHeight);
+}
+
+void THeadlessWidgetSet::DestroyHandle(TControl& Control) {
+  FViews.erase(&Control);
+  Control.SetHandle(nullptr);
+}
+
+void THeadlessWidgetSet::SetBounds(TControl& Control, const TRect& Bounds) {
+  FViews[&Control].Bounds = Bounds;
+}
+
+void THeadlessWidgetSet::SetText(TControl& Control, const std::string& Text) {
+  FViews[&Control].Text = Text;
+  if (dynamic_cast<TForm*>(&Control)) Log.push_back("caption:" + Text);
+}
+
+std::string THeadlessWidgetSet::GetText(const TControl& Control) {
+  return View(Control).Text;
+}
+
+std::string THeadlessWidgetSet::LastLine(const TControl& Control) {
+  const std::string& Text = View(Control).Text;
+  const auto Break = Text.rfind('\n');
+  return Break == std::string::npos ? Text : Text.substr(Break + 1);
+}
+
+void THeadlessWidgetSet::AppendText(TControl& Control, const std::string& Text) {
+  FViews[&Control].Text += Text;
+}
+
+void THeadlessWidgetSet::SetSelection(TControl& Control, int Start, int Length) {
+  FViews[&Control].SelStart = Start;
+  FViews[&Control].SelLength = Length;
+}
+
+void THeadlessWidgetSet::SetFocus(TControl& Control) {
+  Focus = &Control;
+  Log.push_back("focus:" + Control.Name());
+}
+
+void THeadlessWidgetSet::SetScrollRange(TForm&, int Range) {
+  ScrollRange = Range;
+}
+
+// A font's digit is about 13/11 of its height without internal leading ("MS Sans Serif": 11 -> 13).
+int THeadlessWidgetSet::DigitHeight(const TFont& Font) {
+  return (Font.Height * 13 + 5) / 11;
+}
+
+void THeadlessWidgetSet::MessageBox(const std::string& Text, const std::string& Caption) {
+  Log.push_back("msgbox:" + Text);
+  LastMessageCaption = Caption;
+  if (OnMessageBox) OnMessageBox(Text);
+}
+
+void THeadlessWidgetSet::ShowError(const std::string& Text, const std::string& Caption) {
+  Log.push_back("error:" + Text);
+  LastMessageCaption = Caption;
+}
+
+// Shows the form and activates it; the test then acts as the user.
+int THeadlessWidgetSet::Run(TForm& MainForm) {
+  FViews[&MainForm].Bounds = MainForm.BoundsRect();
+  Application->Dispatch([&] { MainForm.DoActivate(); });
+  return 0;
+}
+
+void THeadlessWidgetSet::PressKey(TForm& Form, TKey Key, TShiftState Shift) {
+  Application->Dispatch([&] {
+    if (Form.DoKeyDown(Key, Shift)) return;
+    // Keys the form leaves to the native control: the memo's Enter inserts a line break.
+    if (Key == vkReturn && Form.ActiveControl() && Form.ActiveControl()->ClassName() == std::string("TMemo"))
+      FViews[Form.ActiveControl()].Text += sLineBreak;
+  });
+}
+
+void THeadlessWidgetSet::TypeChar(TForm& Form, char32_t Char) {
+  Application->Dispatch([&] {
+    TWinControl* Target = Form.ActiveControl();
+    if (!Target || Target->DoChar(Char)) return;
+    if (Target->ClassName() == std::string("TMemo") && Char < 0x80) // the native memo types at its end
+      FViews[Target].Text += static_cast<char>(Char);
+  });
+}
+
+void THeadlessWidgetSet::TypeText(TForm& Form, const std::string& Text) {
+  for (const char Char : Text)
+    TypeChar(Form, static_cast<unsigned char>(Char));
+}
+
+void THeadlessWidgetSet::Click(TControl& Control) {
+  Application->Dispatch([&] {
+    if (auto* WinControl = dynamic_cast<TWinControl*>(&Control); WinControl && WinControl->CanFocus())
+      if (TForm* Form = Control.ParentForm()) Form->DoFocusChanged(*WinControl, true);
+    Control.DoClick();
+  });
+}
+
+void THeadlessWidgetSet::Resize(TForm& Form, int ClientWidth, int ClientHeight) {
+  Application->Dispatch([&] { Form.DoResize(ClientWidth, ClientHeight); });
+}
+
+void THeadlessWidgetSet::CloseByTitleBar(TForm& Form) {
+  Application->Dispatch([&] { Form.Close(); });
+}

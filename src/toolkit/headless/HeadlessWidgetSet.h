@@ -1,0 +1,79 @@
+// THeadlessWidgetSet: an in-memory platform that keeps what a screen would show and logs every
+// visible effect, for tests. User actions enter the core through the same entry points as win32's.
+#pragma once
+
+#include "core/Keys.h"
+#include "core/WidgetSet.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class TWinControl;
+
+class THeadlessWidgetSet : public TWidgetSet {
+public:
+  // Every visible effect in order: "beep", "caption:T", "focus:NAME", "msgbox:T", "error:T", "terminate".
+  std::vector<std::string> Log;
+  TScreenMetrics ScreenMetrics;
+  std::string ExePath = "C:\\Program Files\\Mivo.exe";
+  // Called while a message box is up, before it is dismissed; may act as the user.
+  std::function<void(const std::string& Text)> OnMessageBox;
+
+  // Forgets all state between tests.
+  void Reset();
+
+  // What the screen shows.
+  std::string Caption(const TControl& Control) const;
+  TRect Bounds(const TControl& Control) const;
+  bool Created(const TControl& Control) const;
+  std::vector<std::string> CreationOrder;
+  const TControl* Focus = nullptr;
+  int SelStart(const TControl& Control) const;
+  int SelLength(const TControl& Control) const;
+  int ScrollRange = 0;
+  std::string LastMessageCaption;
+
+  // The user's actions, delivered as the win32 backend delivers them.
+  void PressKey(TForm& Form, TKey Key, TShiftState Shift = {});
+  void TypeChar(TForm& Form, char32_t Char);
+  void TypeText(TForm& Form, const std::string& Text);
+  void Click(TControl& Control);
+  void Resize(TForm& Form, int ClientWidth, int ClientHeight);
+  void CloseByTitleBar(TForm& Form);
+
+  // TWidgetSet
+  void CreateHandle(TControl& Control) override;
+  void DestroyHandle(TControl& Control) override;
+  void SetBounds(TControl& Control, const TRect& Bounds) override;
+  void SetText(TControl& Control, const std::string& Text) override;
+  std::string GetText(const TControl& Control) override;
+  std::string LastLine(const TControl& Control) override;
+  void AppendText(TControl& Control, const std::string& Text) override;
+  void SetSelection(TControl& Control, int Start, int Length) override;
+  void SetFocus(TControl& Control) override;
+  void SetScrollRange(TForm& Form, int Range) override;
+  TScreenMetrics Screen() override { return ScreenMetrics; }
+  int DigitHeight(const TFont& Font) override;
+  std::string ExeName() override { return ExePath; }
+  void Beep() override { Log.emplace_back("beep"); }
+  void MessageBox(const std::string& Text, const std::string& Caption) override;
+  void ShowError(const std::string& Text, const std::string& Caption) override;
+  int Run(TForm& MainForm) override;
+  void Terminate() override { Log.emplace_back("terminate"); }
+
+private:
+  struct TView {
+    std::string Text;
+    TRect Bounds;
+    int SelStart = 0;
+    int SelLength = 0;
+  };
+  const TView& View(const TControl& Control) const;
+  std::map<const TControl*, TView> FViews;
+  int FNextHandle = 1;
+};
+
+// The headless backend of this process.
+THeadlessWidgetSet& Headless();

@@ -1,0 +1,140 @@
+// The Run command driven through the number field and Enter, as the user gives it.
+#include "FactorOracle.h"
+#include "ProgramFixture.h"
+
+#include <random>
+
+namespace {
+
+const std::string Title = "Kestrum's Quorvix";
+const std::string Refusal = "Число не должно превышать 2147483647.";
+
+std::string Header(const std::string& Value) {
+  return "\r\nЧисло " + Value + " разлагается на множители :\r\n";
+}
+
+using TLog = std::vector<std::string>;
+const TLog Report = {"caption:Thinking...", "caption:" + Title, "beep"};
+const TLog Refused = {"beep", "msgbox:" + Refusal};
+
+struct TRunCase {
+  const char* Cells;    // what is typed into the field, a blank stepping over a cell
+  std::string Appended; // what the output area gains
+  TLog Effects;         // beeps, captions, boxes, in order
+};
+
+const TRunCase RunCases[] = {
+    {"", "", {}},
+    {"0", "", {}},
+    {"00", "", {}},
+    {"0000000000", "", {}},
+    {"1", "\r\nЧисло 1 не имеет простых множителей!\r\n", {"caption:" + Title, "beep"}},
+    {"0012", Header("12") + "2 в степени 2\r\n3 в степени 1\r\n", Report},
+    {"7", Header("7") + "7 в степени 1\r\n", Report},
+    {"360", Header("360") + "2 в степени 3\r\n3 в степени 2\r\n5 в степени 1\r\n", Report},
+    {"2147483647", Header("2147483647") + "2147483647 в степени 1\r\n", Report},
+    {"2147483646", Header("2147483646") + OracleFactorLines(2147483646), Report},
+    {"2146654199", Header("2146654199") + "46327 в степени 1\r\n46337 в степени 1\r\n", Report},
+    {"1073741824", Header("1073741824") + "2 в степени 30\r\n", Report},
+    {"2147483648", "", Refused},
+    {"9999999999", "", Refused},
+    {"1  4", "", Refused},
+};
+
+} // namespace
+
+class RunCommand : public ProgramFixture {};
+
+TEST_F(RunCommand, ReportsEffectsAndEndState) {
+  for (const TRunCase& Case : RunCases) {
+    SCOPED_TRACE(testing::Message() << "typed \"" << Case.Cells << '"');
+    Start();
+    Type(Case.Cells);
+    const std::string Typed = Form->edInput->Text();
+    std::string TextDuringBox = "(no box)";
+    Headless().OnMessageBox = [&](const std::string&) { TextDuringBox = Form->edInput->Text(); };
+    Log().clear();
+
+    PressEnter();
+
+    EXPECT_EQ(Appended(), Case.Appended);
+    EXPECT_EQ(Log(), Case.Effects);
+    EXPECT_EQ(Form->ActiveControl(), Form->edInput);
+    EXPECT_EQ(Headless().SelStart(*Form->edInput), 0);
+    if (Case.Effects == Refused) {
+      EXPECT_EQ(TextDuringBox, Typed) << "the field is cleared only after the box";
+      EXPECT_EQ(Headless().LastMessageCaption, "Mivo");
+    }
+    if (Case.Cells[0] == '\0') {
+      EXPECT_EQ(Form->edInput->Text(), Typed) << "a blank field is left as it is";
+      EXPECT_EQ(Form->Number, 0);
+      continue;
+    }
+    EXPECT_EQ(Form->edInput->Text(), std::string(10, ' '));
+    if (!Case.Appended.empty()) {
+      EXPECT_EQ(Form->Number, 1);
+    }
+    EXPECT_EQ(Headless().Caption(*Form), Title);
+  }
+}
+
+// A refused number leaves Number as it was; a zero stores 0.
+TEST_F(RunCommand, RefusalKeepsNumber) {
+  Type("360");
+  PressEnter();
+  ASSERT_EQ(Form->Number, 1);
+  Type("5000000000");
+  PressEnter();
+  EXPECT_EQ(Form->Number, 1);
+  Type("0");
+  PressEnter();
+  EXPECT_EQ(Form->Number, 0);
+}
+
+// Pressed by mouse, the command puts the focus back into the field, after the box if there is one.
+TEST_F(RunCommand, ClickingRunRefocusesTheField) {
+  Type("2147483648");
+  Log().clear();
+  Headless().Click(*Form->bbRun);
+  EXPECT_EQ(Log(), (TLog{"focus:bbRun", "beep", "msgbox:" + Refusal, "focus:edInput"}));
+  EXPECT_EQ(Headless().Focus, Form->edInput);
+  EXPECT_EQ(Headless().SelLength(*Form->edInput), 10) << "the program's focus selects the whole field";
+}
+
+TEST_F(RunCommand, TwoCommandsAppendTwoBlocks) {
+  Type("6");
+  PressEnter();
+  Type("9");
+  Headless().Click(*Form->bbRun);
+  EXPECT_EQ(Appended(),
+            Header("6") + "2 в степени 1\r\n3 в степени 1\r\n" + Header("9") + "3 в степени 2\r\n");
+}
+
+// Text typed at the end of the output area is only ended by the empty line.
+TEST_F(RunCommand, OpenLastLineIsEndedNotSkipped) {
+  Headless().Click(*Form->mmOutput);
+  Headless().TypeText(*Form, "note");
+  Headless().Click(*Form->edInput);
+  Type("4");
+  PressEnter();
+  EXPECT_EQ(Appended(), "note\r\nЧисло 4 разлагается на множители :\r\n2 в степени 2\r\n");
+}
+
+// Factor lines agree with the oracle over small numbers and a spread of large ones.
+TEST_F(RunCommand, FactorLinesMatchOracle) {
+  std::vector<std::int64_t> Values;
+  for (std::int64_t Value = 2; Value <= 3000; ++Value)
+    Values.push_back(Value);
+  std::mt19937 Random(20261215);
+  std::uniform_int_distribution<std::int64_t> Large(3001, 2147483647);
+  for (int Index = 0; Index < 300; ++Index)
+    Values.push_back(Large(Random));
+  for (const std::int64_t Value : Values) {
+    SCOPED_TRACE(Value);
+    const std::size_t Before = Form->mmOutput->Text().size();
+    Type(std::to_string(Value));
+    PressEnter();
+    EXPECT_EQ(Form->mmOutput->Text().substr(Before),
+              Header(std::to_string(Value)) + OracleFactorLines(Value));
+  }
+}

@@ -1,0 +1,160 @@
+// The main window on the headless backend: its definition, start-up, keys, layout and closing.
+#include "ProgramFixture.h"
+
+#include "MivoU_dfm.h"
+
+#include <vector>
+
+using TLog = std::vector<std::string>;
+
+class Window : public ProgramFixture {};
+
+TEST_F(Window, StartsFromItsDefinition) {
+  EXPECT_EQ(Application->Title(), "Mivo");
+  EXPECT_EQ(Headless().CreationOrder,
+            (std::vector<std::string>{"fmExample", "lb1", "Panel1", "bbRun", "bbClose", "Panel2", "lbOutput",
+                                      "edInput", "mmOutput"}));
+  EXPECT_EQ(Headless().Caption(*Form), "Kestrum's Quorvix");
+  EXPECT_EQ(Headless().Caption(*Form->bbRun), "OK");
+  EXPECT_EQ(Headless().Caption(*Form->bbClose), "&Close");
+  EXPECT_EQ(Headless().Caption(*Form->lbOutput), "Введите натуральное число:");
+  EXPECT_EQ(Form->mmOutput->Text(), InitialOutput);
+  EXPECT_EQ(Form->edInput->Text(), std::string(10, ' '));
+  EXPECT_EQ(Form->lb1->EffectiveFont(), (TFont{"MS Sans Serif", 24, clRed}));
+  EXPECT_EQ(Form->edInput->EffectiveFont(), (TFont{"MS Sans Serif", 11, clWindowText}));
+  // Centred on the 1024 x 768 screen at first showing; the client area as designed.
+  EXPECT_EQ(Headless().Bounds(*Form), (TRect{292, 224, 440, 320}));
+  EXPECT_EQ(Headless().Bounds(*Form->mmOutput), (TRect{0, 29, 432, 187}));
+  EXPECT_EQ(Headless().Bounds(*Form->Panel1), (TRect{0, 252, 432, 41}));
+  EXPECT_EQ(Headless().Bounds(*Form->Panel2), (TRect{0, 216, 432, 36}));
+  EXPECT_EQ(Headless().Bounds(*Form->edInput), (TRect{151, 8, 66, 21}));
+}
+
+TEST_F(Window, FirstActivationFocusesTheFieldWithItsContentSelected) {
+  EXPECT_EQ(Log(), (TLog{"focus:bbRun", "focus:edInput"}));
+  EXPECT_EQ(Headless().SelStart(*Form->edInput), 0);
+  EXPECT_EQ(Headless().SelLength(*Form->edInput), 10);
+  Log().clear();
+  Form->DoActivate(); // a later activation (after a box, a switch or a restore) does nothing
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(Window, TabCyclesInTabOrder) {
+  const std::vector<const TWinControl*> Expected = {Form->mmOutput, Form->bbRun, Form->bbClose,
+                                                    Form->edInput};
+  for (const TWinControl* Control : Expected) {
+    Headless().PressKey(*Form, vkTab);
+    EXPECT_EQ(Form->ActiveControl(), Control);
+  }
+  Headless().PressKey(*Form, vkTab, {.Shift = true});
+  EXPECT_EQ(Form->ActiveControl(), Form->bbClose);
+}
+
+TEST_F(Window, EnterInTheOutputAreaOnlyBreaksTheLine) {
+  Headless().Click(*Form->mmOutput);
+  Log().clear();
+  Headless().PressKey(*Form, vkReturn);
+  EXPECT_EQ(Form->mmOutput->Text(), InitialOutput + "\r\n");
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(Window, ClosingBeepsShowsTheNoticeThenEnds) {
+  const struct {
+    const char* How;
+    std::function<void(ProgramFixture&, TfmExample&)> Close;
+  } Ways[] = {
+      {"Close button", [](ProgramFixture&, TfmExample& F) { Headless().Click(*F.bbClose); }},
+      {"Alt+C", [](ProgramFixture&, TfmExample& F) { Headless().PressKey(F, 'C', {.Alt = true}); }},
+      {"title bar", [](ProgramFixture&, TfmExample& F) { Headless().CloseByTitleBar(F); }},
+  };
+  for (const auto& Way : Ways) {
+    SCOPED_TRACE(Way.How);
+    Start();
+    bool ShownWhileRunning = false;
+    Headless().OnMessageBox = [&](const std::string&) { ShownWhileRunning = !Application->Terminated(); };
+    Log().clear();
+    Way.Close(*this, *Form);
+    std::erase_if(Log(), [](const std::string& Entry) { return Entry.starts_with("focus:"); });
+    ASSERT_EQ(Log().size(), 3u);
+    EXPECT_EQ(Log()[0], "beep");
+    EXPECT_EQ(Log()[1].rfind("msgbox:", 0), 0u);
+    EXPECT_NE(Log()[1].find("Kestrum"), std::string::npos);
+    EXPECT_EQ(Log()[2], "terminate");
+    EXPECT_TRUE(ShownWhileRunning);
+    EXPECT_EQ(Headless().LastMessageCaption, "Mivo");
+  }
+}
+
+TEST_F(Window, ErrorInAHandlerIsReportedAndTheProgramGoesOn) {
+  Form->bbRun->OnClick = [](TObject*) { throw Exception("Out of system resources"); };
+  Log().clear();
+  Headless().Click(*Form->bbRun);
+  EXPECT_EQ(Log(), (TLog{"focus:bbRun", "error:Out of system resources"}));
+  EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(Window, ResizingKeepsBannerAndPanelsAndScrollsBelowTheirHeight) {
+  Headless().Resize(*Form, 500, 400);
+  EXPECT_EQ(Headless().Bounds(*Form->mmOutput), (TRect{0, 29, 500, 294}));
+  EXPECT_EQ(Headless().Bounds(*Form->Panel1), (TRect{0, 359, 500, 41}));
+  EXPECT_EQ(Headless().Bounds(*Form->edInput), (TRect{151, 8, 66, 21}));
+  EXPECT_EQ(Headless().ScrollRange, 0);
+  Headless().Resize(*Form, 500, 60);
+  EXPECT_EQ(Headless().ScrollRange, 77);
+  EXPECT_EQ(Headless().Bounds(*Form->Panel2), (TRect{0, 0, 500, 36}));
+  EXPECT_EQ(Headless().Bounds(*Form->mmOutput), (TRect{0, 29, 500, 294})) << "keeps its last bounds";
+}
+
+TEST_F(Window, ScalesAtCreationForOtherDensities) {
+  Headless().Reset();
+  Headless().ScreenMetrics.PixelsPerInch = 120;
+  App = std::make_unique<TApplication>();
+  Application->Initialize();
+  Application->CreateForm(fmExample);
+  Form = fmExample;
+  // Font 11 -> 14 at 120 dpi; its "0" is 17 high, so controls scale by 17/13.
+  EXPECT_EQ(Form->Font.Height, 14);
+  EXPECT_EQ(Form->lb1->Font.Height, 31);
+  EXPECT_EQ(Headless().Bounds(*Form->edInput), (TRect{197, 10, 87, 28}));
+  EXPECT_EQ(Headless().Bounds(*Form), (TRect{198, 163, 440, 320})) << "the outer size stays";
+}
+
+// A blank form of the main window's class, to load spoilt copies of its definition into.
+class TBlankExample : public TForm {
+public:
+  TBlankExample() : TForm("fmExample") {}
+  const char* ClassName() const override { return "TfmExample"; }
+};
+
+TEST(WindowDefinition, BadRowsAreReportedByName) {
+  Headless().Reset();
+  TApplication App;
+  const auto Real = fmExampleDefinition();
+  THandlerTable Handlers;
+  for (const char* Name : {"FormActivate", "bbRunClick"})
+    Handlers.Notify[Name] = [](TObject*) {};
+  Handlers.Close["FormClose"] = [](TObject*, TCloseAction&) {};
+  TBlankExample Sound;
+  EXPECT_NO_THROW(LoadForm(Sound, Real, Handlers));
+  const struct {
+    const char* What;
+    std::function<void(TControlDef&)> Spoil;
+    const char* Message;
+  } Cases[] = {
+      {"class", [](TControlDef& R) { R.ClassName = "TListBox"; }, "unknown class 'TListBox'"},
+      {"parent", [](TControlDef& R) { R.Parent = "Panel9"; }, "unknown parent 'Panel9'"},
+      {"handler", [](TControlDef& R) { R.Settings.OnClick = "bbGoClick"; }, "unknown handler 'bbGoClick'"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    std::vector<TControlDef> Rows(Real.begin(), Real.end());
+    Case.Spoil(Rows[3]); // bbRun
+    TBlankExample Form;
+    try {
+      LoadForm(Form, Rows, Handlers);
+      ADD_FAILURE() << "no error";
+    } catch (const EFormDefinitionError& Error) {
+      EXPECT_NE(std::string(Error.what()).find(Case.Message), std::string::npos) << Error.what();
+    }
+  }
+}
