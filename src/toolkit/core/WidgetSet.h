@@ -38,6 +38,10 @@ public:
   // The running program's file name, for the application title.
   virtual std::string ExeName() = 0;
 
+  // The clipboard's text (UTF-8), empty when it holds none.
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(const std::string& Text) = 0;
+
   virtual void Beep() = 0;
   // Modal; returns when dismissed. Error reports carry an error icon, plain boxes none.
   virtual void MessageBox(const std::string& Text, const std::string& Caption) = 0;

@@ -57,6 +57,9 @@ public:
   TScreenMetrics Screen() override { return ScreenMetrics; }
   int DigitHeight(const TFont& Font) override;
   std::string ExeName() override { return ExePath; }
+  std::string Clipboard;
+  std::string ClipboardText() override { return Clipboard; }
+  void SetClipboardText(const std::string& Text) override { Clipboard = Text; }
   void Beep() override { Log.emplace_back("beep"); }
   void MessageBox(const std::string& Text, const std::string& Caption) override;
   void ShowError(const std::string& Text, const std::string& Caption) override;
