@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs every test: installs what is missing, builds both presets, runs the unit tests (plain and
+# under ASan/UBSan) and the end-to-end tests of the real exe under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+cmake --preset host >/dev/null
+cmake --build --preset host
+ctest --preset host
+
+cmake --preset host-sanitize >/dev/null
+cmake --build --preset host-sanitize
+ctest --preset host-sanitize
+
+cmake --preset win32 >/dev/null
+cmake --build --preset win32
+file build/win32/Mivo.exe | grep -q 'PE32 executable (GUI) Intel 80386' || { echo "Mivo.exe is not a 32-bit GUI exe"; exit 1; }
+
+if [ -x scripts/e2e.sh ]; then
+  scripts/e2e.sh
+fi
