@@ -126,7 +126,8 @@ def build(folder, name, sources):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--check", action="store_true", help="write nothing; fail if a file differs from its maps")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail if a file differs from its maps")
     args = parser.parse_args()
     folder = pathlib.Path(__file__).resolve().parent
     stale = []
