@@ -110,7 +110,9 @@ void TForm::SelectNext(bool Forward) {
   if (List.empty()) return;
   const auto Count = static_cast<std::ptrdiff_t>(List.size());
   const auto Current = std::find(List.begin(), List.end(), FActiveControl) - List.begin();
-  const auto Next = Current == Count ? 0 : (Current + (Forward ? 1 : Count - 1)) % Count;
+  // From outside the list, forward starts at the first control and backward at the last.
+  const auto Next =
+      Current == Count ? (Forward ? 0 : Count - 1) : (Current + (Forward ? 1 : Count - 1)) % Count;
   FocusControl(*List[static_cast<std::size_t>(Next)], false);
 }
 
@@ -118,6 +120,11 @@ TBitBtn* TForm::DefaultButton() const {
   for (const auto& Control : FOwned)
     if (auto* Button = dynamic_cast<TBitBtn*>(Control.get()); Button && Button->Default()) return Button;
   return nullptr;
+}
+
+TBitBtn* TForm::FramedButton() const {
+  if (auto* Focused = dynamic_cast<TBitBtn*>(FActiveControl)) return Focused;
+  return DefaultButton();
 }
 
 void TForm::Close() {
@@ -151,9 +158,12 @@ bool TForm::DoKeyDown(TKey Key, TShiftState Shift) {
 }
 
 // Mnemonics (Alt+letter anywhere, the bare letter on a button) and arrows between buttons.
+// Only the key codes of letters and digits can be mnemonics: F4 (0x73) and the numeric pad share
+// their codes with lower-case ASCII, and Alt+F4 must reach the system to close the window.
 bool TForm::RouteButtonKey(TKey Key, TShiftState Shift) {
   const bool OnButton = dynamic_cast<TBitBtn*>(FActiveControl) != nullptr;
-  if (std::isalnum(Key) && !Shift.Ctrl && (Shift.Alt || OnButton)) {
+  const bool LetterOrDigit = (Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9');
+  if (LetterOrDigit && !Shift.Ctrl && (Shift.Alt || OnButton)) {
     for (const auto& Control : FOwned)
       if (auto* Button = dynamic_cast<TBitBtn*>(Control.get()); Button && Button->Accelerator() == Key) {
         Button->Click();
@@ -166,6 +176,7 @@ bool TForm::RouteButtonKey(TKey Key, TShiftState Shift) {
     for (TWinControl* Control : TabList())
       if (dynamic_cast<TBitBtn*>(Control)) Buttons.push_back(Control);
     const auto Count = static_cast<std::ptrdiff_t>(Buttons.size());
+    if (Count == 0) return false;
     const auto Current = std::find(Buttons.begin(), Buttons.end(), FActiveControl) - Buttons.begin();
     const bool Forward = Key == vkRight || Key == vkDown;
     FocusControl(*Buttons[static_cast<std::size_t>((Current + (Forward ? 1 : Count - 1)) % Count)], false);

@@ -48,6 +48,8 @@ public:
   std::vector<TWinControl*> TabList() const;
   void SelectNext(bool Forward);
   TBitBtn* DefaultButton() const;
+  // The button that shows the default-button frame: the focused button, else the default button.
+  TBitBtn* FramedButton() const;
 
   // Closes the form: runs OnClose; a main form then ends the application.
   void Close();

@@ -1,4 +1,5 @@
-// TMaskEdit: routes keys, clicks and pastes into the cell model and mirrors it in the view.
+// TMaskEdit: routes keys, characters, clicks and clipboard commands into the cell model and
+// mirrors the model in the native view.
 #include "Mask.h"
 
 #include "WidgetSet.h"
@@ -22,6 +23,7 @@ bool TMaskEdit::WantsKey(TKey Key, TShiftState Shift) const {
   case vkDown:
   case vkHome:
   case vkEnd:
+  case vkInsert:
   case vkDelete:
   case vkBack:
   case vkEscape: return true;
@@ -29,28 +31,54 @@ bool TMaskEdit::WantsKey(TKey Key, TShiftState Shift) const {
   }
 }
 
+// Every key the field claims is consumed here, even Up and Down, which a single-line native edit
+// would otherwise take as Left and Right behind the model's back.
 bool TMaskEdit::DoKeyDown(TKey Key, TShiftState Shift) {
-  switch (Key) {
-  case vkHome: FModel.PlaceCursor(0); break;
-  case vkEnd: FModel.PlaceCursor(TMaskModel::CellCount); break;
-  case vkLeft: FModel.PlaceCursor(FModel.SelStart() - 1); break;
-  case vkRight: FModel.PlaceCursor(FModel.SelStart() + 1); break;
-  case vkDelete: FModel.DeleteKey(); break;
-  case vkUp:
-  case vkDown: break;
-  default: return false;
-  }
-  (void)Shift;
+  if (Shift.Alt) return false;
+  if (!DoNavigationKey(Key, Shift.Shift) && !DoEditingKey(Key, Shift)) return false;
   UpdateView();
   return true;
 }
 
+// Shift with an arrow, Home or End moves the selection's free end instead of the cursor.
+bool TMaskEdit::DoNavigationKey(TKey Key, bool Extend) {
+  constexpr int AfterLast = TMaskModel::CellCount;
+  switch (Key) {
+  case vkUp:
+  case vkDown: return true;
+  case vkHome: Extend ? FModel.ExtendTo(0) : FModel.PlaceCursor(0); return true;
+  case vkEnd: Extend ? FModel.ExtendTo(AfterLast) : FModel.PlaceCursor(AfterLast); return true;
+  case vkLeft: Extend ? FModel.ExtendTo(FModel.Caret() - 1) : FModel.MoveLeft(); return true;
+  case vkRight: Extend ? FModel.ExtendTo(FModel.Caret() + 1) : FModel.MoveRight(); return true;
+  default: return false;
+  }
+}
+
+bool TMaskEdit::DoEditingKey(TKey Key, TShiftState Shift) {
+  if (Key == vkDelete) {
+    if (Shift.Shift)
+      DoCut();
+    else
+      FModel.DeleteKey();
+    return true;
+  }
+  if (Key != vkInsert) return false;
+  if (Shift.Shift && !Shift.Ctrl) DoPaste();
+  if (Shift.Ctrl && !Shift.Shift) DoCopy();
+  return true;
+}
+
+// Enter and Tab did their work at key down (the default button, the next control): their
+// characters, like the other command characters, never beep.
 bool TMaskEdit::DoChar(char32_t Char) {
   switch (Char) {
   case U'\r':
-  case U'\t': return false;
+  case U'\t': return true;
   case U'\b': FModel.Backspace(); break;
-  case U'\x1b': FModel.Escape(); break;
+  case U'\x1b': FModel.Restore(); break;
+  case U'\x03': DoCopy(); return true;
+  case U'\x16': DoPaste(); return true;
+  case U'\x18': DoCut(); return true;
   default:
     if (FModel.TypeChar(Char)) WidgetSet().Beep();
   }
@@ -58,6 +86,7 @@ bool TMaskEdit::DoChar(char32_t Char) {
   return true;
 }
 
+// The text Escape restores is the one the field had when it received the focus, however it came.
 void TMaskEdit::DoEnter(bool ByMouse) {
   FModel.MarkRestorePoint();
   if (!ByMouse) FModel.SelectAll();
@@ -69,13 +98,42 @@ void TMaskEdit::DoClickCell(int Cell) {
   UpdateView();
 }
 
-void TMaskEdit::DoPaste(const std::string& Clip) {
-  FModel.Paste(Clip);
+void TMaskEdit::DoSelectCells(int Start, int Length) {
+  FModel.Select(Start, Length);
   UpdateView();
 }
 
+// Copying nothing (the cursor after the last cell) leaves the clipboard as it was.
+void TMaskEdit::DoCopy() {
+  if (const std::string Selected = FModel.SelectedText(); !Selected.empty())
+    WidgetSet().SetClipboardText(Selected);
+}
+
+void TMaskEdit::DoCut() {
+  DoCopy();
+  FModel.Cut();
+  UpdateView();
+}
+
+void TMaskEdit::DoPaste() {
+  FModel.Paste(WidgetSet().ClipboardText());
+  UpdateView();
+}
+
+void TMaskEdit::DoClear() {
+  FModel.DeleteKey();
+  UpdateView();
+}
+
+void TMaskEdit::DoUndo() {
+  FModel.Restore();
+  UpdateView();
+}
+
+// The text is sent only when it changed: a native edit repaints and notifies on every set.
 void TMaskEdit::UpdateView() {
   if (!Handle()) return;
-  WidgetSet().SetText(*this, FModel.Text());
+  if (const std::string Cells = FModel.Text(); WidgetSet().GetText(*this) != Cells)
+    WidgetSet().SetText(*this, Cells);
   WidgetSet().SetSelection(*this, FModel.SelStart(), FModel.SelLength());
 }

@@ -4,6 +4,14 @@
 #include "Controls.h"
 #include "MaskModel.h"
 
+// Where each key is handled, as a Windows edit does it, so the native view never edits by itself:
+// - key downs (DoKeyDown): arrows, Home, End, Delete, and the clipboard keys that make no character:
+//   Ctrl+Insert copies, Shift+Insert pastes, Shift+Delete cuts;
+// - characters (DoChar): digits and every other typed character, Backspace, Escape, and Ctrl+C,
+//   Ctrl+V, Ctrl+X as the control characters 0x03, 0x16, 0x18 (so they follow the keyboard layout).
+//   Backspace and Escape are claimed at key down (the form never sees them) but left untranslated
+//   there, so that their characters arrive;
+// - the backend's clipboard messages (copy, paste, cut, clear, undo) call DoCopy ... DoUndo.
 class TMaskEdit : public TWinControl {
 public:
   explicit TMaskEdit(std::string Name);
@@ -17,16 +25,31 @@ public:
   void SetText(const std::string& Text) override;
   const TMaskModel& Model() const { return FModel; }
 
-  // Keys the field edits itself; Enter, Tab and Escape-free keys go on to the form.
+  // Key downs the field edits with; Enter, Tab and Alt combinations go on to the form.
   bool WantsKey(TKey Key, TShiftState Shift) const override;
   bool DoKeyDown(TKey Key, TShiftState Shift) override;
+  // Takes every character, so the native view never inserts one; refused ones beep.
   bool DoChar(char32_t Char) override;
   void DoEnter(bool ByMouse) override;
-  // Called by the backend for a click on a cell, and for the clipboard commands.
+
+  // Called by the backend for a mouse click on a cell (CellCount: after the last cell).
   void DoClickCell(int Cell);
-  void DoPaste(const std::string& Clip);
+  // Called by the backend when the mouse selects cells (a drag or a double click).
+  void DoSelectCells(int Start, int Length);
+  // Called by the backend for the clipboard commands of the native view and its context menu.
+  void DoCopy();
+  void DoCut();
+  void DoPaste();
+  // Blanks the highlight, as Delete does.
+  void DoClear();
+  // Restores the text Escape restores.
+  void DoUndo();
+  // Whether DoUndo would change anything, for the context menu.
+  bool CanUndo() const { return FModel.CanRestore(); }
 
 private:
+  bool DoNavigationKey(TKey Key, bool Extend);
+  bool DoEditingKey(TKey Key, TShiftState Shift);
   // Shows the model's cells and highlight in the native view.
   void UpdateView();
 

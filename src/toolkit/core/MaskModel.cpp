@@ -9,66 +9,99 @@ bool IsDigit(char32_t Char) {
   return Char >= U'0' && Char <= U'9';
 }
 
+// Bytes in the UTF-8 character at Index. A malformed sequence counts its first byte as a character
+// of its own, so any byte string still fills one cell per character.
+std::size_t CharLength(std::string_view Text, std::size_t Index) {
+  const auto Lead = static_cast<unsigned char>(Text[Index]);
+  const std::size_t Length = Lead < 0xC2 ? 1 : Lead < 0xE0 ? 2 : Lead < 0xF0 ? 3 : Lead < 0xF5 ? 4 : 1;
+  if (Length == 1 || Length > Text.size() - Index) return 1;
+  for (std::size_t Next = Index + 1; Next < Index + Length; ++Next)
+    if ((static_cast<unsigned char>(Text[Next]) & 0xC0) != 0x80) return 1;
+  return Length;
+}
+
+std::size_t At(int Cell) {
+  return static_cast<std::size_t>(Cell);
+}
+
 } // namespace
 
 void TMaskModel::SetText(std::string_view Text) {
-  FCells.fill(Blank);
-  for (int Cell = 0; Cell < CellCount && Cell < static_cast<int>(Text.size()); ++Cell)
-    if (IsDigit(static_cast<unsigned char>(Text[static_cast<std::size_t>(Cell)])))
-      FCells[static_cast<std::size_t>(Cell)] = Text[static_cast<std::size_t>(Cell)];
+  SetCells(Text);
   PlaceCursor(0);
   MarkRestorePoint();
 }
 
-void TMaskModel::SelectAll() {
-  Select(0, CellCount);
+int TMaskModel::SelStart() const {
+  return std::min(FAnchor, FCaret);
+}
+
+int TMaskModel::SelLength() const {
+  const int End = std::min(std::max(FAnchor, FCaret) + 1, CellCount);
+  return End - SelStart();
+}
+
+std::string TMaskModel::SelectedText() const {
+  return Text().substr(At(SelStart()), At(SelLength()));
 }
 
 void TMaskModel::PlaceCursor(int Cell) {
-  Cell = std::clamp(Cell, 0, CellCount);
-  Select(Cell, Cell < CellCount ? 1 : 0);
+  FAnchor = FCaret = std::clamp(Cell, 0, CellCount);
 }
 
 void TMaskModel::Select(int Start, int Length) {
-  FSelStart = std::clamp(Start, 0, CellCount);
-  FSelLength = std::clamp(Length, 0, CellCount - FSelStart);
+  Start = std::clamp(Start, 0, CellCount);
+  Length = std::clamp(Length, 0, CellCount - Start);
+  PlaceCursor(Start);
+  if (Length > 1) FCaret = Start + Length - 1;
+}
+
+void TMaskModel::MoveLeft() {
+  PlaceCursor(SelLength() > 1 ? SelStart() : SelStart() - 1);
+}
+
+void TMaskModel::MoveRight() {
+  PlaceCursor(SelStart() + 1);
+}
+
+// The free end stops on the last cell unless the selection started after it, so that every step
+// of Shift+Right changes what is highlighted.
+void TMaskModel::ExtendTo(int Cell) {
+  FCaret = std::clamp(Cell, 0, FAnchor < CellCount ? CellCount - 1 : CellCount);
 }
 
 bool TMaskModel::TypeChar(char32_t Char) {
-  if (FSelLength > 1) {
+  if (SelLength() > 1) {
     BlankSelection();
-    PlaceCursor(FSelStart);
+    CollapseToStart();
   }
+  const int Cell = SelStart();
+  if (Cell >= CellCount) return false; // after the last cell every key is dropped silently
   if (!IsDigit(Char)) return true;
-  if (FSelStart >= CellCount) return false; // past the last cell: dropped silently
-  FCells[static_cast<std::size_t>(FSelStart)] = static_cast<char>(Char);
-  PlaceCursor(FSelStart + 1);
+  FCells[At(Cell)] = static_cast<char>(Char);
+  PlaceCursor(Cell + 1);
   return false;
 }
 
 void TMaskModel::DeleteKey() {
   BlankSelection();
-  PlaceCursor(FSelStart);
+  CollapseToStart();
 }
 
 void TMaskModel::Backspace() {
-  if (FSelLength > 1) {
+  if (SelLength() > 1) {
     DeleteKey();
     return;
   }
-  if (FSelStart == 0) return;
-  PlaceCursor(FSelStart - 1);
+  if (SelStart() == 0) return;
+  PlaceCursor(SelStart() - 1);
   BlankSelection();
 }
 
-void TMaskModel::Paste(std::string_view Clip) {
-  if (FSelLength > 1) BlankSelection();
-  int Cell = FSelStart;
-  for (std::size_t Index = 0; Index < Clip.size() && Cell < CellCount; ++Index, ++Cell) {
-    const char Char = Clip[Index];
-    FCells[static_cast<std::size_t>(Cell)] = IsDigit(static_cast<unsigned char>(Char)) ? Char : Blank;
-  }
-  PlaceCursor(Cell);
+void TMaskModel::Paste(std::string_view Text) {
+  if (Text.empty()) return;
+  if (SelLength() > 1) BlankSelection();
+  PlaceCursor(FillFrom(SelStart(), Text));
   MarkRestorePoint();
 }
 
@@ -78,12 +111,28 @@ std::string TMaskModel::Cut() {
   return Taken;
 }
 
-bool TMaskModel::Escape() {
-  if (Text() == FRestoreText) return false;
-  SetText(FRestoreText);
+bool TMaskModel::Restore() {
+  if (!CanRestore()) return false;
+  SetCells(FRestoreText);
+  PlaceCursor(0);
   return true;
 }
 
+void TMaskModel::SetCells(std::string_view Text) {
+  FCells.fill(Blank);
+  FillFrom(0, Text);
+}
+
+// Only as many characters are read as there are cells left, so a huge clipboard costs nothing.
+int TMaskModel::FillFrom(int Cell, std::string_view Text) {
+  for (std::size_t Index = 0; Index < Text.size() && Cell < CellCount; ++Cell) {
+    const std::size_t Length = CharLength(Text, Index);
+    FCells[At(Cell)] = Length == 1 && IsDigit(static_cast<unsigned char>(Text[Index])) ? Text[Index] : Blank;
+    Index += Length;
+  }
+  return Cell;
+}
+
 void TMaskModel::BlankSelection() {
-  std::fill_n(FCells.begin() + FSelStart, FSelLength, Blank);
+  std::fill_n(FCells.begin() + SelStart(), SelLength(), Blank);
 }

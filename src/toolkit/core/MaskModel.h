@@ -1,5 +1,5 @@
 // TMaskModel: the ten optional digit cells of the number field, its cursor and selection.
-// It knows no controls: each edit returns what the view must show and whether to beep.
+// It knows no controls: each edit changes the cells and the highlight and says whether to beep.
 #pragma once
 
 #include <array>
@@ -15,40 +15,60 @@ public:
 
   // The ten cells in order, a digit or a blank each.
   std::string Text() const { return {FCells.begin(), FCells.end()}; }
-  // Sets the cells from the program: digits fill cells from the first, anything else leaves a blank;
-  // the cursor goes to the first cell. This text is what Escape restores to.
+  // Sets the cells from the program, one UTF-8 character per cell from the first; a character that
+  // is not a digit leaves its cell blank. The cursor goes to the first cell; Escape restores this text.
   void SetText(std::string_view Text);
 
-  // The highlight: one cell under the cursor, several when selected, none after the last cell.
-  int SelStart() const { return FSelStart; }
-  int SelLength() const { return FSelLength; }
-  std::string SelectedText() const {
-    return Text().substr(static_cast<std::size_t>(FSelStart), static_cast<std::size_t>(FSelLength));
-  }
+  // The highlight: the cell under the cursor, several cells when selected, none after the last cell.
+  int SelStart() const;
+  int SelLength() const;
+  std::string SelectedText() const;
 
-  void SelectAll();
   // Puts the one-cell cursor on Cell (0..CellCount; CellCount is after the last cell).
   void PlaceCursor(int Cell);
+  // Selects Length cells from Start; fewer than two cells is the one-cell cursor on Start.
   void Select(int Start, int Length);
-  // Remembers the current text as the one Escape restores (on receiving the focus).
-  void MarkRestorePoint() { FRestoreText = Text(); }
+  void SelectAll() { Select(0, CellCount); }
+  // Plain arrows: a selection collapses to its first cell (Left) or the cell after it (Right).
+  void MoveLeft();
+  void MoveRight();
+  // Shift with an arrow, Home or End: moves the selection's free end to Cell; the cell the
+  // selection started from stays selected.
+  void ExtendTo(int Cell);
+  // The selection's free end, where Shift+Left and Shift+Right move from.
+  int Caret() const { return FCaret; }
 
   // A typed character; returns true when it is refused with a beep.
   bool TypeChar(char32_t Char);
+  // Delete: blanks the highlight; the cursor stays on its first cell.
   void DeleteKey();
+  // Backspace: blanks a selection, or moves one cell left and blanks that cell.
   void Backspace();
-  // Fills cells from the cursor, one character per cell; non-digits leave their cell blank.
-  void Paste(std::string_view Clip);
-  // Blanks the selected cells and returns what they held.
+  // Fills cells from the cursor, one UTF-8 character per cell; non-digits leave their cell blank.
+  // A selection is blanked first. Empty text changes nothing.
+  void Paste(std::string_view Text);
+  // Blanks the highlight and returns what it held.
   std::string Cut();
-  // Restores the text of the last restore point; returns false when nothing was edited since.
-  bool Escape();
+
+  // Remembers the current text as the one Escape restores (on receiving the focus).
+  void MarkRestorePoint() { FRestoreText = Text(); }
+  // Whether the text differs from the one Escape restores.
+  bool CanRestore() const { return Text() != FRestoreText; }
+  // Escape: restores the remembered text and puts the cursor on the first cell; false when nothing
+  // was edited since.
+  bool Restore();
 
 private:
+  void SetCells(std::string_view Text);
+  // Writes one character per cell from Cell on; returns the cell after the last one written.
+  int FillFrom(int Cell, std::string_view Text);
   void BlankSelection();
+  void CollapseToStart() { PlaceCursor(SelStart()); }
 
   std::array<char, CellCount> FCells{};
-  int FSelStart = 0;
-  int FSelLength = 1;
+  // The highlight covers the cells from the lower to the higher of the two ends, both included;
+  // an end at CellCount stands for "after the last cell" and covers nothing.
+  int FAnchor = 0;
+  int FCaret = 0;
   std::string FRestoreText = std::string(CellCount, Blank);
 };

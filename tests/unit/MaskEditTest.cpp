@@ -1,0 +1,325 @@
+// The number field in the running program: keys, characters, clicks and the clipboard as the
+// win32 backend delivers them, checked on the cells, the highlight, the view and the beeps.
+#include "ProgramFixture.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// One key stroke as the win32 loop sees it: a key down, then (if nobody consumed it) the
+// character TranslateMessage makes of it. Key 0: a character typed without a key of its own.
+constexpr char32_t NoChar = 0xFFFFFFFF;
+struct TStroke {
+  TKey Key = 0;
+  TShiftState Shift;
+  char32_t Char = NoChar;
+};
+
+// Named keys and the character each makes without Ctrl.
+const std::map<std::string, std::pair<TKey, char32_t>> NamedKeys = {
+    {"<Left>", {vkLeft, NoChar}},   {"<Right>", {vkRight, NoChar}}, {"<Up>", {vkUp, NoChar}},
+    {"<Down>", {vkDown, NoChar}},   {"<Home>", {vkHome, NoChar}},   {"<End>", {vkEnd, NoChar}},
+    {"<Del>", {vkDelete, NoChar}},  {"<Ins>", {vkInsert, NoChar}},  {"<BS>", {vkBack, U'\b'}},
+    {"<Esc>", {vkEscape, U'\x1b'}}, {"<Enter>", {vkReturn, U'\r'}}, {"<Tab>", {vkTab, U'\t'}},
+    {"<Space>", {vkSpace, U' '}},
+};
+
+// "S-", "C-" and "A-" prefixes add Shift, Ctrl and Alt; "<Name>" is a key, "U+HHHH" a character
+// alone, any other single character its key and character (Ctrl+letter: the control character).
+TStroke ParseStroke(std::string Token) {
+  TShiftState Shift;
+  while (Token.size() > 2 && Token[1] == '-') {
+    (Token[0] == 'S' ? Shift.Shift : Token[0] == 'C' ? Shift.Ctrl : Shift.Alt) = true;
+    Token.erase(0, 2);
+  }
+  TStroke Stroke;
+  if (const auto It = NamedKeys.find(Token); It != NamedKeys.end())
+    std::tie(Stroke.Key, Stroke.Char) = It->second;
+  else if (Token.starts_with("U+"))
+    Stroke.Char = static_cast<char32_t>(std::stoul(Token.substr(2), nullptr, 16));
+  else if (const char Char = Token.at(0); std::isalnum(static_cast<unsigned char>(Char)))
+    std::tie(Stroke.Key, Stroke.Char) = std::pair{static_cast<TKey>(std::toupper(Char)), char32_t(Char)};
+  else
+    Stroke.Char = static_cast<unsigned char>(Char);
+  Stroke.Shift = Shift;
+  if (Shift.Ctrl && Stroke.Key >= 'A' && Stroke.Key <= 'Z') Stroke.Char = Stroke.Key & 0x1Fu; // Ctrl+C: 0x03
+  if (Shift.Ctrl && Stroke.Key == vkBack) Stroke.Char = U'\x7f';
+  if (Shift.Ctrl && Stroke.Key == vkReturn) Stroke.Char = U'\n';
+  return Stroke;
+}
+
+// A start state, the strokes, and what the field shows and how often it beeped afterwards.
+struct TFieldCase {
+  const char* Before;
+  int SelStart;
+  int SelLength;
+  const char* Keys;
+  const char* After;
+  int SelStartAfter;
+  int SelLengthAfter;
+  int Beeps;
+};
+
+using TLog = std::vector<std::string>;
+
+} // namespace
+
+class MaskEdit : public ProgramFixture {
+protected:
+  // With Alt the character is a system one, which the window's default handling gets.
+  void Deliver(const TStroke& Stroke) {
+    Application->Dispatch([&] {
+      if (Stroke.Key && Form->DoKeyDown(Stroke.Key, Stroke.Shift)) return;
+      if (Stroke.Char != NoChar && !Stroke.Shift.Alt) Headless().TypeChar(*Form, Stroke.Char);
+    });
+  }
+
+  // Runs a script of space-separated strokes, "click:N" for a mouse click on cell N, and
+  // "menu:copy|cut|paste|clear|undo" for the backend's clipboard commands.
+  void Play(const std::string& Script) {
+    std::istringstream Tokens(Script);
+    for (std::string Token; Tokens >> Token;) {
+      if (Token.starts_with("click:"))
+        Click(std::stoi(Token.substr(6)));
+      else if (Token.starts_with("menu:"))
+        Menu(Token.substr(5));
+      else
+        Deliver(ParseStroke(Token));
+    }
+  }
+
+  // A click on an unfocused field focuses it by mouse first, as the native window reports it.
+  void Click(int Cell) {
+    Application->Dispatch([&] {
+      Form->DoFocusChanged(*Form->edInput, true);
+      Form->edInput->DoClickCell(Cell);
+    });
+  }
+
+  void Menu(const std::string& Command) {
+    TMaskEdit& Field = *Form->edInput;
+    if (Command == "copy") Field.DoCopy();
+    if (Command == "cut") Field.DoCut();
+    if (Command == "paste") Field.DoPaste();
+    if (Command == "clear") Field.DoClear();
+    if (Command == "undo") Field.DoUndo();
+  }
+
+  // The field as the program set it, with Start..Start+Length highlighted and the log emptied.
+  void Prepare(const char* Cells, int Start, int Length) {
+    Form->edInput->SetText(Cells);
+    Form->edInput->DoSelectCells(Start, Length);
+    Log().clear();
+  }
+
+  long Beeps() { return std::count(Log().begin(), Log().end(), "beep"); }
+
+  // The model and its native view agree, and the text is ten digits or blanks.
+  void ExpectField(const std::string& Cells, int SelStart, int SelLength) {
+    const TMaskEdit& Field = *Form->edInput;
+    EXPECT_EQ(Field.Text(), Cells);
+    EXPECT_EQ(Field.Model().SelStart(), SelStart);
+    EXPECT_EQ(Field.Model().SelLength(), SelLength);
+    EXPECT_EQ(Headless().Caption(Field), Cells) << "view";
+    EXPECT_EQ(Headless().SelStart(Field), SelStart) << "view";
+    EXPECT_EQ(Headless().SelLength(Field), SelLength) << "view";
+  }
+
+  template <std::size_t N> void RunCases(const TFieldCase (&Cases)[N]) {
+    for (const TFieldCase& C : Cases) {
+      SCOPED_TRACE(testing::Message()
+                   << '"' << C.Before << "\" [" << C.SelStart << ',' << C.SelLength << "] + " << C.Keys);
+      Prepare(C.Before, C.SelStart, C.SelLength);
+      Play(C.Keys);
+      ExpectField(C.After, C.SelStartAfter, C.SelLengthAfter);
+      EXPECT_EQ(Beeps(), C.Beeps);
+      EXPECT_EQ(Form->ActiveControl(), Form->edInput);
+    }
+  }
+};
+
+TEST_F(MaskEdit, TypingOverwritesDigitsAndRefusesTheRest) {
+  const TFieldCase Cases[] = {
+      {"", 0, 1, "3 6 0", "360       ", 3, 1, 0},
+      {"1234567890", 4, 1, "0", "1234067890", 5, 1, 0},
+      {"", 0, 1, "1 2 3 4 5 6 7 8 9 0", "1234567890", 10, 0, 0},
+      {"1234567890", 9, 1, "5 6 a <Space>", "1234567895", 10, 0, 0}, // after the last cell: silent
+      {"12", 2, 1, "a Z <Space> + - . ,", "12        ", 2, 1, 7},
+      {"12", 2, 1, "U+0663 U+FF13 U+00B2 U+1F600 U+0000 U+007F U+0085 U+D800", "12        ", 2, 1, 8},
+      {"12", 2, 1, "C-A C-Z U+000A C-<BS>", "12        ", 2, 1, 4}, // Ctrl+A, Ctrl+Z, Ctrl+Enter, Ctrl+BS
+      {"12", 2, 1, "S-<Enter> <Esc> A-1", "12        ", 2, 1, 0},
+      {"12", 2, 1, "U+000D U+0009 U+001B U+0008", "1         ", 1, 1, 0}, // the listed characters alone
+      {"1234567890", 2, 5, "9", "129    890", 3, 1, 0},
+      {"1234567890", 2, 5, "x", "12     890", 2, 1, 1}, // blanked, then refused
+      {"1234567890", 0, 10, "7", "7         ", 1, 1, 0},
+  };
+  RunCases(Cases);
+}
+
+TEST_F(MaskEdit, DeleteAndBackspaceBlankWithoutShifting) {
+  const TFieldCase Cases[] = {
+      {"1234567890", 4, 1, "<Del>", "1234 67890", 4, 1, 0},
+      {"1234567890", 4, 1, "<Del> <Del>", "1234 67890", 4, 1, 0},
+      {"1234567890", 4, 1, "C-<Del>", "1234 67890", 4, 1, 0},
+      {"1234567890", 4, 1, "<BS>", "123 567890", 3, 1, 0},
+      {"1234567890", 4, 1, "<BS> <BS>", "12  567890", 2, 1, 0},
+      {"1234567890", 0, 1, "<BS>", "1234567890", 0, 1, 0},
+      {"1234567890", 10, 0, "<Del>", "1234567890", 10, 0, 0},
+      {"1234567890", 10, 0, "<BS>", "123456789 ", 9, 1, 0},
+      {"1234567890", 3, 4, "<Del>", "123    890", 3, 1, 0},
+      {"1234567890", 3, 4, "<BS>", "123    890", 3, 1, 0},
+      {"1234567890", 0, 10, "<BS>", "          ", 0, 1, 0},
+      {"1234567890", 3, 4, "menu:clear", "123    890", 3, 1, 0},
+  };
+  RunCases(Cases);
+}
+
+TEST_F(MaskEdit, CursorMovesAndShiftExtends) {
+  const TFieldCase Cases[] = {
+      {"123", 5, 1, "<Home>", "123       ", 0, 1, 0},
+      {"123", 5, 1, "<End>", "123       ", 10, 0, 0},
+      {"123", 5, 1, "<Left> <Left>", "123       ", 3, 1, 0},
+      {"123", 0, 1, "<Left>", "123       ", 0, 1, 0},
+      {"123", 9, 1, "<Right>", "123       ", 10, 0, 0},
+      {"123", 10, 0, "<Right>", "123       ", 10, 0, 0},
+      {"123", 10, 0, "<Left>", "123       ", 9, 1, 0},
+      {"123", 5, 1, "<Up> <Down> S-<Up>", "123       ", 5, 1, 0},
+      {"123", 0, 10, "<Left>", "123       ", 0, 1, 0},  // a selection collapses to its first cell
+      {"123", 0, 10, "<Right>", "123       ", 1, 1, 0}, // or moves on from it
+      {"123", 3, 4, "<Left>", "123       ", 3, 1, 0},
+      {"123", 3, 4, "<Right>", "123       ", 4, 1, 0},
+      {"123", 5, 1, "S-<Right> S-<Right>", "123       ", 5, 3, 0},
+      {"123", 5, 1, "S-<Left> S-<Left>", "123       ", 3, 3, 0},
+      {"123", 5, 1, "S-<Left> S-<Right> S-<Right>", "123       ", 5, 2, 0},
+      {"123", 5, 1, "S-<Home>", "123       ", 0, 6, 0},
+      {"123", 5, 1, "S-<End>", "123       ", 5, 5, 0},
+      {"123", 5, 1, "S-<End> S-<Right> S-<Left>", "123       ", 5, 4, 0},
+      {"123", 10, 0, "S-<Left> S-<Left>", "123       ", 8, 2, 0},
+      {"123", 10, 0, "S-<Left> S-<Right>", "123       ", 10, 0, 0},
+      {"123", 0, 10, "S-<Left>", "123       ", 0, 9, 0},
+      {"123", 5, 1, "C-<Home> C-<Right>", "123       ", 1, 1, 0},
+      {"123", 5, 1, "click:2", "123       ", 2, 1, 0},
+      {"123", 5, 1, "click:10", "123       ", 10, 0, 0},
+      {"123", 5, 1, "click:-3", "123       ", 0, 1, 0},
+      {"123", 5, 1, "click:99", "123       ", 10, 0, 0},
+  };
+  RunCases(Cases);
+}
+
+TEST_F(MaskEdit, ClipboardCommandsByKeyAndMenu) {
+  const struct {
+    const char* Clip;
+    TFieldCase Field;
+    const char* ClipAfter;
+  } Cases[] = {
+      {"old", {"1234567890", 2, 3, "C-C", "1234567890", 2, 3, 0}, "345"},
+      {"old", {"1234567890", 2, 1, "C-<Ins>", "1234567890", 2, 1, 0}, "3"},
+      {"old", {"1234567890", 10, 0, "menu:copy", "1234567890", 10, 0, 0}, "old"},
+      {"old", {"12 4567890", 1, 3, "C-X", "1   567890", 1, 1, 0}, "2 4"},
+      {"old", {"1234567890", 2, 3, "S-<Del>", "12   67890", 2, 1, 0}, "345"},
+      {"old", {"1234567890", 2, 3, "menu:cut", "12   67890", 2, 1, 0}, "345"},
+      {"12", {"", 3, 1, "C-V", "   12     ", 5, 1, 0}, "12"},
+      {"12", {"", 3, 1, "S-<Ins>", "   12     ", 5, 1, 0}, "12"},
+      {"12", {"", 3, 1, "menu:paste", "   12     ", 5, 1, 0}, "12"},
+      {"1a2", {"9999999999", 0, 1, "C-V", "1 29999999", 3, 1, 0}, "1a2"},
+      {"1\r\n2", {"9999999999", 0, 1, "C-V", "1  2999999", 4, 1, 0}, "1\r\n2"},
+      {"\xd9\xa3"
+       "4\xe2\x82\xac"
+       "5",
+       {"9999999999", 0, 1, "C-V", " 4 5999999", 4, 1, 0},
+       nullptr},
+      {"\xff\xc3"
+       "6",
+       {"9999999999", 0, 1, "C-V", "  69999999", 3, 1, 0},
+       nullptr}, // malformed UTF-8
+      {"123456789012345", {"", 4, 1, "C-V", "    123456", 10, 0, 0}, nullptr},
+      {"12", {"9999999999", 2, 5, "C-V", "9912   999", 4, 1, 0}, nullptr}, // over a selection
+      {"12", {"9999999999", 10, 0, "C-V", "9999999999", 10, 0, 0}, nullptr},
+      {"", {"9999999999", 2, 5, "C-V", "9999999999", 2, 5, 0}, nullptr},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(testing::Message() << "clipboard \"" << C.Clip << "\" + " << C.Field.Keys);
+    Headless().Clipboard = C.Clip;
+    Prepare(C.Field.Before, C.Field.SelStart, C.Field.SelLength);
+    Play(C.Field.Keys);
+    ExpectField(C.Field.After, C.Field.SelStartAfter, C.Field.SelLengthAfter);
+    EXPECT_EQ(Beeps(), C.Field.Beeps);
+    EXPECT_EQ(Headless().Clipboard, C.ClipAfter ? C.ClipAfter : C.Clip);
+  }
+}
+
+TEST_F(MaskEdit, PastingAMegabyteFillsTheCellsLeft) {
+  Headless().Clipboard = std::string(1 << 20, '7');
+  Prepare("", 6, 1);
+  Play("C-V");
+  ExpectField("      7777", 10, 0);
+}
+
+TEST_F(MaskEdit, EscapeRestoresTheTextOfTheLastRestorePoint) {
+  Headless().Clipboard = "55";
+  const TFieldCase Cases[] = {
+      {"123", 3, 1, "4 <Esc>", "123       ", 0, 1, 0},       // the program's text
+      {"123", 1, 1, "<Esc>", "123       ", 1, 1, 0},         // nothing edited: nothing happens
+      {"123", 1, 1, "<Del> 2 <Esc>", "123       ", 2, 1, 0}, // edited back to the same text
+      {"123", 0, 10, "<BS> <Esc>", "123       ", 0, 1, 0},
+      {"123", 0, 1, "C-V <Esc>", "553       ", 2, 1, 0}, // the paste is the new restore point
+      {"123", 0, 1, "C-V 9 <Esc>", "553       ", 0, 1, 0},
+      {"123", 0, 1, "9 C-X menu:undo", "123       ", 0, 1, 0},
+      {"123", 0, 1, "9 <Tab> <Tab> <Tab> <Tab> <Esc>", "923       ", 0, 10, 0}, // focus: restore point
+      {"123", 0, 1, "9 <Tab> <Tab> <Tab> click:5 4 <Esc>", "923       ", 0, 1, 0},
+  };
+  RunCases(Cases);
+}
+
+TEST_F(MaskEdit, EscapeNeverReachesTheWindow) {
+  for (const char* Keys : {"<Esc>", "4 <Esc>", "4 <Esc> <Esc> S-<Esc> C-<Esc>"}) {
+    SCOPED_TRACE(Keys);
+    Prepare("123", 3, 1);
+    Play(Keys);
+    EXPECT_EQ(Form->ActiveControl(), Form->edInput);
+    EXPECT_EQ(Log(), TLog{});
+    EXPECT_FALSE(Application->Terminated());
+  }
+}
+
+// Tab or the program select everything; the mouse puts the one-cell cursor on the clicked cell.
+TEST_F(MaskEdit, ReceivingTheFocus) {
+  Prepare("12 4", 2, 1);
+  Play("<Tab>");
+  EXPECT_EQ(Form->ActiveControl(), Form->mmOutput);
+  EXPECT_TRUE(Log() == (TLog{"focus:mmOutput"})) << "leaving the field never complains";
+  Play("S-<Tab>");
+  ExpectField("12 4      ", 0, 10);
+  Play("<Tab> click:3");
+  ExpectField("12 4      ", 3, 1);
+  Play("<Tab>");
+  Form->edInput->SetFocus();
+  ExpectField("12 4      ", 0, 10);
+  Play("click:6");
+  Form->edInput->SetFocus(); // already focused: the cursor stays
+  ExpectField("12 4      ", 6, 1);
+}
+
+TEST_F(MaskEdit, ProgramTextIsReadCellByCell) {
+  const struct {
+    const char* Text;
+    const char* Cells;
+  } Cases[] = {
+      {"", "          "},
+      {"360", "360       "},
+      {"1 2", "1 2       "},
+      {"12345678901", "1234567890"},
+      {"a1\xd0\x96"
+       "2",
+       " 1 2      "},
+      {"\r\n7", "  7       "},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Text);
+    Prepare(C.Text, 4, 3);
+    Form->edInput->SetText(C.Text);
+    ExpectField(C.Cells, 0, 1);
+  }
+}
