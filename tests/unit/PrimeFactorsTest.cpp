@@ -90,11 +90,15 @@ TEST(PrimeFactorsTest, HardAndExtremeInputs) {
       {1162261467, {{3, 19}}},
       {2 * 3 * 5 * 7 * 11 * 13 * 17 * 19 * 23,
        {{2, 1}, {3, 1}, {5, 1}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1}}},
-      // Strong pseudoprimes to base 2 (and 3, 5), alone and behind small factors.
+      // Strong pseudoprimes to base 2 (1373653 and 25326001 also to 3 and 5, the others to 7), alone and
+      // behind small factors.
       {1373653, {{829, 1}, {1657, 1}}},
       {3 * 1373653, {{3, 1}, {829, 1}, {1657, 1}}},
       {25326001, {{2251, 1}, {11251, 1}}},
       {64 * 25326001, {{2, 6}, {2251, 1}, {11251, 1}}},
+      {2284453, {{1069, 1}, {2137, 1}}},
+      {36307981, {{4261, 1}, {8521, 1}}},
+      {20 * 99115297, {{2, 2}, {5, 1}, {3319, 1}, {29863, 1}}},
   };
   for (const TCase& Case : Cases)
     EXPECT_EQ(Factorise(Case.Number), Case.Expected) << Case.Number;
