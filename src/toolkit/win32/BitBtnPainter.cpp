@@ -1,0 +1,67 @@
+// Owner drawing of TBitBtn: the classic push-button frame with an 18 x 18 glyph left of the caption.
+#include "BitBtnPainter.h"
+
+#include "Unicode.h"
+
+#include "core/Buttons.h"
+
+namespace {
+
+constexpr int GlyphSize = 18;
+constexpr int GlyphSpacing = 4;
+
+HBITMAP GlyphOf(TBitBtnKind Kind) {
+  static const HBITMAP Ok = ::LoadBitmapW(::GetModuleHandleW(nullptr), L"BBOK");
+  static const HBITMAP Close = ::LoadBitmapW(::GetModuleHandleW(nullptr), L"BBCLOSE");
+  switch (Kind) {
+  case bkOK: return Ok;
+  case bkClose: return Close;
+  default: return nullptr;
+  }
+}
+
+// The glyph's bottom-left pixel is its transparent colour.
+void DrawGlyph(HDC Dc, HBITMAP Glyph, int Left, int Top) {
+  const HDC Memory = ::CreateCompatibleDC(Dc);
+  const HGDIOBJ Old = ::SelectObject(Memory, Glyph);
+  const COLORREF Transparent = ::GetPixel(Memory, 0, GlyphSize - 1);
+  ::TransparentBlt(Dc, Left, Top, GlyphSize, GlyphSize, Memory, 0, 0, GlyphSize, GlyphSize, Transparent);
+  ::SelectObject(Memory, Old);
+  ::DeleteDC(Memory);
+}
+
+} // namespace
+
+void PaintBitBtn(const TBitBtn& Button, const DRAWITEMSTRUCT& Item, bool Framed) {
+  const HDC Dc = Item.hDC;
+  RECT Frame = Item.rcItem;
+  const bool Pushed = Item.itemState & ODS_SELECTED;
+  if (Framed) { // the default button's extra black frame
+    ::FrameRect(Dc, &Frame, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ::InflateRect(&Frame, -1, -1);
+  }
+  ::DrawFrameControl(Dc, &Frame, DFC_BUTTON, DFCS_BUTTONPUSH | (Pushed ? DFCS_PUSHED : 0));
+
+  const std::wstring Caption = Widen(Button.Text());
+  RECT TextBounds{0, 0, 0, 0};
+  ::DrawTextW(Dc, Caption.c_str(), -1, &TextBounds, DT_CALCRECT | DT_SINGLELINE);
+  const HBITMAP Glyph = GlyphOf(Button.Kind());
+  const int GlyphWidth = Glyph ? GlyphSize + GlyphSpacing : 0;
+  const int Offset = Pushed ? 1 : 0;
+  const int Left = (Item.rcItem.left + Item.rcItem.right - GlyphWidth - TextBounds.right) / 2 + Offset;
+  const int Middle = (Item.rcItem.top + Item.rcItem.bottom) / 2 + Offset;
+  if (Glyph) DrawGlyph(Dc, Glyph, Left, Middle - GlyphSize / 2);
+
+  RECT Text{Left + GlyphWidth, Middle - TextBounds.bottom / 2, Left + GlyphWidth + TextBounds.right,
+            Middle - TextBounds.bottom / 2 + TextBounds.bottom};
+  ::SetBkMode(Dc, TRANSPARENT);
+  ::SetTextColor(Dc, ::GetSysColor(COLOR_BTNTEXT));
+  ::DrawTextW(Dc, Caption.c_str(), -1, &Text,
+              DT_SINGLELINE | ((Item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0));
+
+  if (Item.itemState & ODS_FOCUS) {
+    RECT Focus = Frame;
+    ::InflateRect(&Focus, -3, -3);
+    ::DrawFocusRect(Dc, &Focus);
+  }
+}

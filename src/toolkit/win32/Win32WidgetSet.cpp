@@ -1,0 +1,328 @@
+// TWin32WidgetSet: native windows for controls, text, focus, metrics, clipboard and the event loop.
+#include "Win32WidgetSet.h"
+
+#include "MessageDialog.h"
+#include "Unicode.h"
+#include "WindowClasses.h"
+
+#include "core/Buttons.h"
+#include "core/ExtCtrls.h"
+#include "core/Forms.h"
+#include "core/Mask.h"
+#include "core/StdCtrls.h"
+
+#include <system_error>
+
+namespace {
+
+std::map<HWND, TControl*>& Controls() {
+  static std::map<HWND, TControl*> Map;
+  return Map;
+}
+
+[[noreturn]] void ThrowLastError(const char* What) {
+  throw Exception(std::string(What) + ": " +
+                  std::system_category().message(static_cast<int>(::GetLastError())));
+}
+
+struct TWindowStyle {
+  DWORD Style;
+  DWORD ExStyle;
+};
+
+TWindowStyle StyleOf(const TControl& Control) {
+  constexpr DWORD Child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  if (dynamic_cast<const TForm*>(&Control)) return {WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0};
+  if (dynamic_cast<const TLabel*>(&Control)) return {Child | SS_LEFT | SS_NOPREFIX, 0};
+  if (dynamic_cast<const TPanel*>(&Control)) return {Child | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+  if (dynamic_cast<const TBitBtn*>(&Control)) return {Child | WS_TABSTOP | BS_OWNERDRAW, 0};
+  if (dynamic_cast<const TMaskEdit*>(&Control))
+    return {Child | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+  if (const auto* Memo = dynamic_cast<const TMemo*>(&Control)) {
+    DWORD Style = Child | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    if (Memo->ScrollBars == ssBoth || Memo->ScrollBars == ssVertical) Style |= WS_VSCROLL;
+    if (Memo->ScrollBars == ssBoth || Memo->ScrollBars == ssHorizontal) Style |= WS_HSCROLL;
+    if (!Memo->WordWrap) Style |= ES_AUTOHSCROLL;
+    return {Style, WS_EX_CLIENTEDGE};
+  }
+  return {Child, 0};
+}
+
+// The text after the last line break of an edit control's text.
+std::wstring NativeLastLine(HWND Edit) {
+  const auto Lines = ::SendMessageW(Edit, EM_GETLINECOUNT, 0, 0);
+  const auto Start = ::SendMessageW(Edit, EM_LINEINDEX, static_cast<WPARAM>(Lines - 1), 0);
+  const auto Length = ::SendMessageW(Edit, EM_LINELENGTH, static_cast<WPARAM>(Start), 0);
+  if (Length <= 0) return {};
+  std::wstring Line(static_cast<std::size_t>(Length) + 1, L'\0');
+  *reinterpret_cast<WORD*>(Line.data()) = static_cast<WORD>(Line.size());
+  const auto Copied =
+      ::SendMessageW(Edit, EM_GETLINE, static_cast<WPARAM>(Lines - 1), reinterpret_cast<LPARAM>(Line.data()));
+  Line.resize(static_cast<std::size_t>(Copied));
+  return Line;
+}
+
+} // namespace
+
+COLORREF ColorRefOf(TColor Color) {
+  const auto Value = static_cast<std::int32_t>(Color);
+  return Value < 0 ? ::GetSysColor(-Value) : static_cast<COLORREF>(Value);
+}
+
+TControl* ControlOf(HWND Window) {
+  const auto It = Controls().find(Window);
+  return It == Controls().end() ? nullptr : It->second;
+}
+
+HWND HandleOf(const TControl& Control) {
+  return static_cast<HWND>(Control.Handle());
+}
+
+TWin32WidgetSet::TWin32WidgetSet() {
+  RegisterWindowClasses();
+  FAppWindow = ::CreateWindowExW(0, AppWindowClass, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                 0, 0, 0, 0, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  const HINSTANCE Instance = ::GetModuleHandleW(nullptr);
+  ::SendMessageW(FAppWindow, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"MAINICON", IMAGE_ICON, 32, 32, 0)));
+  ::SendMessageW(FAppWindow, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"MAINICON", IMAGE_ICON, 16, 16, 0)));
+}
+
+TWin32WidgetSet::~TWin32WidgetSet() {
+  for (auto& [Key, Font] : FFonts)
+    ::DeleteObject(Font);
+  for (auto& [Color, Brush] : FBrushes)
+    ::DeleteObject(Brush);
+}
+
+HWND TWin32WidgetSet::CreateNativeWindow(TControl& Control) {
+  const TWindowStyle Style = StyleOf(Control);
+  const TRect& B = Control.BoundsRect();
+  const bool IsForm = Control.Parent() == nullptr;
+  const HWND Parent = IsForm ? FAppWindow : HandleOf(*Control.Parent());
+  const HWND Window = ::CreateWindowExW(Style.ExStyle, WindowClassOf(Control), Widen(Control.Text()).c_str(),
+                                        Style.Style, B.Left, B.Top, B.Width, B.Height, Parent, nullptr,
+                                        ::GetModuleHandleW(nullptr), nullptr);
+  if (!Window) ThrowLastError(("Cannot create the window of " + Control.Name()).c_str());
+  return Window;
+}
+
+void TWin32WidgetSet::CreateHandle(TControl& Control) {
+  const HWND Window = CreateNativeWindow(Control);
+  Controls()[Window] = &Control;
+  Control.SetHandle(Window);
+  ::SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Control.EffectiveFont())), FALSE);
+  if (dynamic_cast<TMemo*>(&Control))
+    ::SendMessageW(Window, EM_SETLIMITTEXT, 0, 0); // the default limit silently drops appended text
+  if (auto* Form = dynamic_cast<TForm*>(&Control)) {
+    const HINSTANCE Instance = ::GetModuleHandleW(nullptr);
+    ::SendMessageW(Window, WM_SETICON, ICON_BIG,
+                   reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"FORMICON", IMAGE_ICON, 32, 32, 0)));
+    ::SendMessageW(Window, WM_SETICON, ICON_SMALL,
+                   reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"FORMICON", IMAGE_ICON, 16, 16, 0)));
+    RECT Client{};
+    ::GetClientRect(Window, &Client);
+    Form->DoResize(Client.right, Client.bottom);
+  }
+}
+
+void TWin32WidgetSet::DestroyHandle(TControl& Control) {
+  const HWND Window = HandleOf(Control);
+  FPendingAppends.erase(&Control);
+  Controls().erase(Window);
+  Control.SetHandle(nullptr);
+  if (::IsWindow(Window)) ::DestroyWindow(Window);
+}
+
+void TWin32WidgetSet::SetBounds(TControl& Control, const TRect& Bounds) {
+  ::SetWindowPos(HandleOf(Control), nullptr, Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWin32WidgetSet::SetText(TControl& Control, const std::string& Text) {
+  FPendingAppends.erase(&Control);
+  ::SetWindowTextW(HandleOf(Control), Widen(Text).c_str());
+}
+
+std::string TWin32WidgetSet::GetText(const TControl& Control) {
+  FlushAppends();
+  const HWND Window = HandleOf(Control);
+  std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Window)) + 1, L'\0');
+  Text.resize(static_cast<std::size_t>(::GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
+  return Narrow(Text);
+}
+
+// Answers from the waiting appends when they hold a line break, so no repaint is forced.
+std::string TWin32WidgetSet::LastLine(const TControl& Control) {
+  const auto Pending = FPendingAppends.find(const_cast<TControl*>(&Control));
+  const std::wstring Tail = Pending == FPendingAppends.end() ? std::wstring() : Pending->second;
+  const auto Break = Tail.rfind(L'\n');
+  if (Break != std::wstring::npos) return Narrow(Tail.substr(Break + 1));
+  return Narrow(NativeLastLine(HandleOf(Control)) + Tail);
+}
+
+// Appends wait until the handler returns or a box opens: one edit per report, not one per line.
+void TWin32WidgetSet::AppendText(TControl& Control, const std::string& Text) {
+  FPendingAppends[&Control] += Widen(Text);
+}
+
+void TWin32WidgetSet::FlushAppends() {
+  auto Pending = std::move(FPendingAppends);
+  FPendingAppends.clear();
+  for (auto& [Control, Text] : Pending) {
+    const HWND Edit = HandleOf(*Control);
+    const auto Length = static_cast<WPARAM>(::GetWindowTextLengthW(Edit));
+    ::SendMessageW(Edit, EM_SETSEL, Length, static_cast<LPARAM>(Length)); // -1 would keep the caret
+    ::SendMessageW(Edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Text.c_str()));
+  }
+}
+
+void TWin32WidgetSet::SetSelection(TControl& Control, int Start, int Length) {
+  ::SendMessageW(HandleOf(Control), EM_SETSEL, static_cast<WPARAM>(Start), Start + Length);
+}
+
+void TWin32WidgetSet::SetFocus(TControl& Control) {
+  ::SetFocus(HandleOf(Control));
+}
+
+void TWin32WidgetSet::SetScrollRange(TForm& Form, int Range) {
+  const HWND Window = HandleOf(Form);
+  SCROLLINFO Info{sizeof(Info),
+                  SIF_RANGE | SIF_PAGE,
+                  0,
+                  Range > 0 ? Range - 1 : 0,
+                  static_cast<UINT>(Range > 0 ? Form.ClientHeight() : 0),
+                  0,
+                  0};
+  ::SetScrollInfo(Window, SB_VERT, &Info, TRUE);
+  ::ShowScrollBar(Window, SB_VERT, Range > 0);
+}
+
+TScreenMetrics TWin32WidgetSet::Screen() {
+  const HDC Screen = ::GetDC(nullptr);
+  const int PixelsPerInch = ::GetDeviceCaps(Screen, LOGPIXELSY);
+  ::ReleaseDC(nullptr, Screen);
+  return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), PixelsPerInch};
+}
+
+int TWin32WidgetSet::DigitHeight(const TFont& Font) {
+  const HDC Screen = ::GetDC(nullptr);
+  const HGDIOBJ Old = ::SelectObject(Screen, FontHandle(Font));
+  SIZE Size{};
+  ::GetTextExtentPoint32W(Screen, L"0", 1, &Size);
+  ::SelectObject(Screen, Old);
+  ::ReleaseDC(nullptr, Screen);
+  return Size.cy;
+}
+
+std::string TWin32WidgetSet::ExeName() {
+  std::wstring Path(MAX_PATH, L'\0');
+  Path.resize(::GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size())));
+  return Narrow(Path);
+}
+
+std::string TWin32WidgetSet::ClipboardText() {
+  std::string Text;
+  if (!::OpenClipboard(FAppWindow)) return Text;
+  if (const HANDLE Data = ::GetClipboardData(CF_UNICODETEXT))
+    if (const auto* Chars = static_cast<const wchar_t*>(::GlobalLock(Data))) {
+      Text = Narrow(Chars);
+      ::GlobalUnlock(Data);
+    }
+  ::CloseClipboard();
+  return Text;
+}
+
+void TWin32WidgetSet::SetClipboardText(const std::string& Text) {
+  const std::wstring Wide = Widen(Text);
+  if (!::OpenClipboard(FAppWindow)) return;
+  ::EmptyClipboard();
+  if (const HGLOBAL Data = ::GlobalAlloc(GMEM_MOVEABLE, (Wide.size() + 1) * sizeof(wchar_t))) {
+    std::copy_n(Wide.c_str(), Wide.size() + 1, static_cast<wchar_t*>(::GlobalLock(Data)));
+    ::GlobalUnlock(Data);
+    if (!::SetClipboardData(CF_UNICODETEXT, Data)) ::GlobalFree(Data);
+  }
+  ::CloseClipboard();
+}
+
+void TWin32WidgetSet::Beep() {
+  ::MessageBeep(0);
+}
+
+void TWin32WidgetSet::ShowModalText(const std::string& Text, const std::string& Caption, bool ErrorIcon) {
+  FlushAppends();
+  const TForm* Main = Application ? Application->MainForm() : nullptr;
+  const HWND Owner =
+      Main && Main->Handle() && ::IsWindowVisible(HandleOf(*Main)) ? HandleOf(*Main) : FAppWindow;
+  const HFONT Font = FontHandle(Main ? Main->EffectiveFont() : TFont{});
+  ShowMessageDialog(Owner, Widen(Text), Widen(Caption), Font, ErrorIcon);
+}
+
+void TWin32WidgetSet::MessageBox(const std::string& Text, const std::string& Caption) {
+  ShowModalText(Text, Caption, false);
+}
+
+void TWin32WidgetSet::ShowError(const std::string& Text, const std::string& Caption) {
+  ShowModalText(Text, Caption, true);
+}
+
+// Keys go to the toolkit's router before the native control sees them.
+bool TWin32WidgetSet::PreTranslateKey(const MSG& Message) {
+  if (Message.message != WM_KEYDOWN && Message.message != WM_SYSKEYDOWN) return false;
+  auto* Form = dynamic_cast<TForm*>(ControlOf(::GetAncestor(Message.hwnd, GA_ROOT)));
+  if (!Form || !::IsWindowEnabled(HandleOf(*Form))) return false;
+  const TShiftState Shift{::GetKeyState(VK_SHIFT) < 0, ::GetKeyState(VK_CONTROL) < 0,
+                          ::GetKeyState(VK_MENU) < 0};
+  bool Used = false;
+  Application->Dispatch([&] { Used = Form->DoKeyDown(static_cast<TKey>(Message.wParam), Shift); });
+  return Used;
+}
+
+int TWin32WidgetSet::Run(TForm& MainForm) {
+  STARTUPINFOW Startup{};
+  Startup.cb = sizeof(Startup);
+  ::GetStartupInfoW(&Startup);
+  int Show = SW_SHOWNORMAL;
+  if (Startup.dwFlags & STARTF_USESHOWWINDOW) switch (Startup.wShowWindow) {
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: Show = SW_SHOWMINIMIZED; break;
+    case SW_SHOWMAXIMIZED: Show = SW_SHOWMAXIMIZED; break;
+    default: break;
+    }
+  ::SetWindowTextW(FAppWindow, Widen(Application->Title()).c_str());
+  ::ShowWindow(FAppWindow, SW_SHOWNA); // carries the task-bar button; it has no area of its own
+  ::ShowWindow(HandleOf(MainForm), Show);
+  ::UpdateWindow(HandleOf(MainForm));
+
+  MSG Message{};
+  while (::GetMessageW(&Message, nullptr, 0, 0) > 0) {
+    if (!PreTranslateKey(Message)) {
+      ::TranslateMessage(&Message);
+      ::DispatchMessageW(&Message);
+    }
+    FlushAppends();
+  }
+  return 0;
+}
+
+void TWin32WidgetSet::Terminate() {
+  ::PostQuitMessage(0);
+}
+
+HFONT TWin32WidgetSet::FontHandle(const TFont& Font) {
+  const std::wstring Key = Widen(Font.Name) + L'/' + std::to_wstring(Font.Height);
+  HFONT& Handle = FFonts[Key];
+  if (!Handle)
+    Handle = ::CreateFontW(-Font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, Widen(Font.Name).c_str());
+  return Handle;
+}
+
+HBRUSH TWin32WidgetSet::BrushOf(TColor Color) {
+  HBRUSH& Brush = FBrushes[Color];
+  if (!Brush) Brush = ::CreateSolidBrush(ColorRefOf(Color));
+  return Brush;
+}

@@ -1,0 +1,64 @@
+// TWin32WidgetSet: the toolkit's controls as native windows, through the W APIs.
+#pragma once
+
+#include "core/WidgetSet.h"
+
+#include "Win32Api.h"
+
+#include <map>
+#include <string>
+
+class TWinControl;
+
+class TWin32WidgetSet : public TWidgetSet {
+public:
+  TWin32WidgetSet();
+  ~TWin32WidgetSet() override;
+
+  void CreateHandle(TControl& Control) override;
+  void DestroyHandle(TControl& Control) override;
+  void SetBounds(TControl& Control, const TRect& Bounds) override;
+  void SetText(TControl& Control, const std::string& Text) override;
+  std::string GetText(const TControl& Control) override;
+  std::string LastLine(const TControl& Control) override;
+  void AppendText(TControl& Control, const std::string& Text) override;
+  void SetSelection(TControl& Control, int Start, int Length) override;
+  void SetFocus(TControl& Control) override;
+  void SetScrollRange(TForm& Form, int Range) override;
+  TScreenMetrics Screen() override;
+  int DigitHeight(const TFont& Font) override;
+  std::string ExeName() override;
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& Text) override;
+  void Beep() override;
+  void MessageBox(const std::string& Text, const std::string& Caption) override;
+  void ShowError(const std::string& Text, const std::string& Caption) override;
+  int Run(TForm& MainForm) override;
+  void Terminate() override;
+
+  // Writes appended text that is still waiting into its edit controls.
+  void FlushAppends();
+  HFONT FontHandle(const TFont& Font);
+  HBRUSH BrushOf(TColor Color);
+  // The hidden owner window that carries the program's task-bar button.
+  HWND AppWindow() const { return FAppWindow; }
+  // Offers a key-down to the form that holds the window; true when the toolkit used it.
+  bool PreTranslateKey(const MSG& Message);
+
+private:
+  HWND CreateNativeWindow(TControl& Control);
+  void ShowModalText(const std::string& Text, const std::string& Caption, bool ErrorIcon);
+
+  HWND FAppWindow = nullptr;
+  std::map<TControl*, std::wstring> FPendingAppends;
+  std::map<std::wstring, HFONT> FFonts;
+  std::map<TColor, HBRUSH> FBrushes;
+};
+
+TWin32WidgetSet& Win32();
+
+// The toolkit control behind a native window, or null.
+TControl* ControlOf(HWND Window);
+HWND HandleOf(const TControl& Control);
+// System colours (negative) through the system's palette, the rest as they are.
+COLORREF ColorRefOf(TColor Color);

@@ -1,0 +1,293 @@
+// Window procedures: native messages decoded once and handed to the toolkit core.
+#include "WindowClasses.h"
+
+#include "BitBtnPainter.h"
+#include "Unicode.h"
+#include "Win32WidgetSet.h"
+
+#include "core/Buttons.h"
+#include "core/ExtCtrls.h"
+#include "core/Forms.h"
+#include "core/Mask.h"
+#include "core/StdCtrls.h"
+
+#include <map>
+
+const wchar_t* const AppWindowClass = L"TApplication";
+
+namespace {
+
+WNDPROC BaseButtonProc = nullptr;
+WNDPROC BaseEditProc = nullptr;
+WNDPROC BaseStaticProc = nullptr;
+
+// Runs core handling for one message; an error is reported and the message loop goes on.
+template <class THandling> void Guarded(THandling&& Handling) {
+  if (Application) Application->Dispatch(Handling);
+}
+
+// The button that shows the default frame: the focused button, else the default button.
+const TBitBtn* FramedButton(TForm& Form) {
+  if (auto* Focused = dynamic_cast<TBitBtn*>(Form.ActiveControl())) return Focused;
+  return Form.DefaultButton();
+}
+
+void RepaintButtons(TForm& Form) {
+  for (TWinControl* Control : Form.TabList())
+    if (dynamic_cast<TBitBtn*>(Control)) ::InvalidateRect(HandleOf(*Control), nullptr, FALSE);
+}
+
+// The native focus moved to a control: the user clicked it (the program's moves are known already).
+void NoteFocus(HWND Window) {
+  auto* Control = dynamic_cast<TWinControl*>(ControlOf(Window));
+  TForm* Form = Control ? Control->ParentForm() : nullptr;
+  if (!Form) return;
+  if (Form->ActiveControl() != Control) Guarded([&] { Form->DoFocusChanged(*Control, true); });
+  RepaintButtons(*Form);
+}
+
+// Messages a container (form or panel) receives on behalf of its children.
+bool ContainerMessage(UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
+  switch (Message) {
+  case WM_COMMAND:
+    if (HIWORD(WParam) == BN_CLICKED)
+      if (TControl* Child = ControlOf(reinterpret_cast<HWND>(LParam))) Guarded([&] { Child->DoClick(); });
+    Result = 0;
+    return true;
+  case WM_DRAWITEM: {
+    const auto& Item = *reinterpret_cast<const DRAWITEMSTRUCT*>(LParam);
+    if (auto* Button = dynamic_cast<TBitBtn*>(ControlOf(Item.hwndItem))) {
+      PaintBitBtn(*Button, Item, FramedButton(*Button->ParentForm()) == Button);
+      Result = TRUE;
+      return true;
+    }
+    return false;
+  }
+  case WM_CTLCOLORSTATIC:
+  case WM_CTLCOLOREDIT:
+    if (TControl* Child = ControlOf(reinterpret_cast<HWND>(LParam))) {
+      const HDC Dc = reinterpret_cast<HDC>(WParam);
+      ::SetTextColor(Dc, ColorRefOf(Child->EffectiveFont().Color));
+      ::SetBkColor(Dc, ColorRefOf(Child->Color));
+      Result = reinterpret_cast<LRESULT>(Win32().BrushOf(Child->Color));
+      return true;
+    }
+    return false;
+  default: return false;
+  }
+}
+
+// Scrolls the form's children when the client area is lower than the bottom panels.
+void ScrollForm(HWND Window, int Request) {
+  SCROLLINFO Info{sizeof(Info), SIF_ALL, 0, 0, 0, 0, 0};
+  ::GetScrollInfo(Window, SB_VERT, &Info);
+  int Position = Info.nPos;
+  switch (Request) {
+  case SB_LINEUP: Position -= 8; break;
+  case SB_LINEDOWN: Position += 8; break;
+  case SB_PAGEUP: Position -= static_cast<int>(Info.nPage); break;
+  case SB_PAGEDOWN: Position += static_cast<int>(Info.nPage); break;
+  case SB_THUMBTRACK:
+  case SB_THUMBPOSITION: Position = Info.nTrackPos; break;
+  default: break;
+  }
+  Position = std::max(0, std::min(Position, Info.nMax - static_cast<int>(Info.nPage) + 1));
+  if (Position == Info.nPos) return;
+  ::ScrollWindowEx(Window, 0, Info.nPos - Position, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+  ::SetScrollPos(Window, SB_VERT, Position, TRUE);
+}
+
+// Layout starts from an unscrolled client area.
+void Unscroll(HWND Window) {
+  const int Position = ::GetScrollPos(Window, SB_VERT);
+  if (Position == 0) return;
+  ::ScrollWindowEx(Window, 0, Position, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE);
+  ::SetScrollPos(Window, SB_VERT, 0, FALSE);
+}
+
+LRESULT FormMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  switch (Message) {
+  case WM_ACTIVATE:
+    if (LOWORD(WParam) == WA_INACTIVE) return 0;
+    Guarded([&] { Form.DoActivate(); });
+    if (Form.ActiveControl()) // Windows would give the focus to the form itself
+      ::SetFocus(HandleOf(*Form.ActiveControl()));
+    return 0;
+  case WM_SETFOCUS:
+    if (Form.ActiveControl()) ::SetFocus(HandleOf(*Form.ActiveControl()));
+    return 0;
+  case WM_CLOSE: Guarded([&] { Form.Close(); }); return 0;
+  case WM_QUERYENDSESSION: return TRUE;
+  case WM_ENDSESSION:
+    if (WParam) // Windows is ending the user's work: stop at once, without the close notice
+      ::ExitProcess(0);
+    return 0;
+  case WM_SIZE:
+    if (WParam != SIZE_MINIMIZED) {
+      Unscroll(Window);
+      Guarded([&] { Form.DoResize(LOWORD(LParam), HIWORD(LParam)); });
+    }
+    return 0;
+  case WM_VSCROLL: ScrollForm(Window, LOWORD(WParam)); return 0;
+  default: break;
+  }
+  LRESULT Result = 0;
+  if (ContainerMessage(Message, WParam, LParam, Result)) return Result;
+  return ::DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (auto* Form = dynamic_cast<TForm*>(ControlOf(Window)))
+    return FormMessage(*Form, Window, Message, WParam, LParam);
+  return ::DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+LRESULT CALLBACK PanelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  auto* Panel = dynamic_cast<TPanel*>(ControlOf(Window));
+  if (Panel && Message == WM_PAINT) {
+    PAINTSTRUCT Paint;
+    const HDC Dc = ::BeginPaint(Window, &Paint);
+    if (Panel->BevelOuter == bvRaised) {
+      RECT Client;
+      ::GetClientRect(Window, &Client);
+      ::DrawEdge(Dc, &Client, BDR_RAISEDINNER, BF_RECT);
+    }
+    ::EndPaint(Window, &Paint);
+    return 0;
+  }
+  LRESULT Result = 0;
+  if (Panel && ContainerMessage(Message, WParam, LParam, Result)) return Result;
+  return ::DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+// The application window only stands for the program on the task bar: it passes closing on.
+LRESULT CALLBACK AppProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  const TForm* Main = Application ? Application->MainForm() : nullptr;
+  const bool Closing = Message == WM_CLOSE || (Message == WM_SYSCOMMAND && (WParam & 0xFFF0) == SC_CLOSE);
+  if (Closing && Main && Main->Handle()) {
+    ::PostMessageW(HandleOf(*Main), WM_CLOSE, 0, 0);
+    return 0;
+  }
+  if (Message == WM_ACTIVATE && LOWORD(WParam) != WA_INACTIVE && Main && Main->Handle() &&
+      ::IsWindowEnabled(HandleOf(*Main)) && ::IsWindowVisible(HandleOf(*Main))) {
+    ::SetActiveWindow(HandleOf(*Main));
+    return 0;
+  }
+  return ::DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+LRESULT CALLBACK LabelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  return ::CallWindowProcW(BaseStaticProc, Window, Message, WParam, LParam);
+}
+
+LRESULT CALLBACK ButtonProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  const LRESULT Result = ::CallWindowProcW(BaseButtonProc, Window, Message, WParam, LParam);
+  if (Message == WM_SETFOCUS) NoteFocus(Window);
+  return Result;
+}
+
+// The cell under a point of the number field (the cell count when right of the text).
+int CellAt(HWND Edit, LPARAM Point) {
+  return LOWORD(::SendMessageW(Edit, EM_CHARFROMPOS, 0, Point));
+}
+
+// The number field is a view of its cell model: the native edit never changes the text itself.
+LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  static wchar_t HighSurrogate = 0;
+  switch (Message) {
+  case WM_CHAR: {
+    const auto Unit = static_cast<wchar_t>(WParam);
+    if (Unit >= 0xD800 && Unit < 0xDC00) {
+      HighSurrogate = Unit;
+      return 0;
+    }
+    char32_t Char = Unit;
+    if (Unit >= 0xDC00 && Unit < 0xE000 && HighSurrogate)
+      Char = 0x10000 + ((static_cast<char32_t>(HighSurrogate) - 0xD800) << 10) + (Unit - 0xDC00);
+    HighSurrogate = 0;
+    Guarded([&] { Edit.DoChar(Char); });
+    return 0;
+  }
+  case WM_KEYDOWN: return 0; // what the form's router declined, the field ignores
+  case WM_LBUTTONDOWN:
+  case WM_LBUTTONDBLCLK:
+    Guarded([&] {
+      if (TForm* Form = Edit.ParentForm(); Form && Form->ActiveControl() != &Edit)
+        Form->DoFocusChanged(Edit, true);
+      Edit.DoClickCell(CellAt(Window, LParam));
+    });
+    return 0;
+  case WM_MOUSEMOVE:
+  case WM_LBUTTONUP: return 0;
+  case WM_PASTE: Guarded([&] { Edit.DoPaste(); }); return 0;
+  case WM_CUT: Guarded([&] { Edit.DoCut(); }); return 0;
+  case WM_COPY: Guarded([&] { Edit.DoCopy(); }); return 0;
+  case WM_CLEAR: Guarded([&] { Edit.DoClear(); }); return 0;
+  case WM_UNDO:
+  case EM_UNDO: Guarded([&] { Edit.DoUndo(); }); return 0;
+  case WM_SETFOCUS: {
+    const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
+    NoteFocus(Window);
+    ::SendMessageW(Window, EM_SETSEL, static_cast<WPARAM>(Edit.Model().SelStart()),
+                   Edit.Model().SelStart() + Edit.Model().SelLength());
+    return Result;
+  }
+  default: return ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
+  }
+}
+
+LRESULT CALLBACK EditProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (auto* Edit = dynamic_cast<TMaskEdit*>(ControlOf(Window)))
+    return MaskEditMessage(*Edit, Window, Message, WParam, LParam);
+  const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
+  if (Message == WM_SETFOCUS) NoteFocus(Window);
+  return Result;
+}
+
+// A system control's class under our name, so tools see the toolkit's class, with our procedure.
+WNDPROC Superclass(const wchar_t* Base, const wchar_t* Name, WNDPROC Procedure, bool DoubleClicks) {
+  WNDCLASSEXW Class{};
+  Class.cbSize = sizeof(Class);
+  ::GetClassInfoExW(nullptr, Base, &Class);
+  const WNDPROC BaseProcedure = Class.lpfnWndProc;
+  Class.lpfnWndProc = Procedure;
+  Class.hInstance = ::GetModuleHandleW(nullptr);
+  Class.lpszClassName = Name;
+  if (!DoubleClicks) // a double click on a button is two presses
+    Class.style &= ~static_cast<UINT>(CS_DBLCLKS);
+  ::RegisterClassExW(&Class);
+  return BaseProcedure;
+}
+
+void RegisterOwnClass(const wchar_t* Name, WNDPROC Procedure, UINT Style) {
+  WNDCLASSEXW Class{};
+  Class.cbSize = sizeof(Class);
+  Class.style = Style;
+  Class.lpfnWndProc = Procedure;
+  Class.hInstance = ::GetModuleHandleW(nullptr);
+  Class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  Class.lpszClassName = Name;
+  ::RegisterClassExW(&Class);
+}
+
+} // namespace
+
+void RegisterWindowClasses() {
+  RegisterOwnClass(AppWindowClass, AppProc, 0);
+  RegisterOwnClass(L"TPanel", PanelProc, CS_HREDRAW | CS_VREDRAW);
+  BaseStaticProc = Superclass(L"STATIC", L"TLabel", LabelProc, true);
+  BaseButtonProc = Superclass(L"BUTTON", L"TBitBtn", ButtonProc, false);
+  BaseEditProc = Superclass(L"EDIT", L"TMaskEdit", EditProc, true);
+  Superclass(L"EDIT", L"TMemo", EditProc, true);
+}
+
+const wchar_t* WindowClassOf(const TControl& Control) {
+  static std::map<std::string, std::wstring> Names;
+  auto [It, Added] = Names.try_emplace(Control.ClassName(), Widen(Control.ClassName()));
+  if (Added && dynamic_cast<const TForm*>(&Control))
+    RegisterOwnClass(It->second.c_str(), FormProc, CS_DBLCLKS);
+  return It->second.c_str();
+}

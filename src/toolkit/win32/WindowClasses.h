@@ -1,0 +1,13 @@
+// The native window classes of the toolkit's controls and their window procedures.
+#pragma once
+
+#include "Win32Api.h"
+
+class TControl;
+
+// Registers the classes once per process: forms by their class name, panels, the application
+// window, and labels, buttons and edits as superclasses of the system's static, button and edit.
+void RegisterWindowClasses();
+// The window class a control's native window is created with (a form's is registered on demand).
+const wchar_t* WindowClassOf(const TControl& Control);
+extern const wchar_t* const AppWindowClass;
