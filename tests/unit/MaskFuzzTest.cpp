@@ -81,7 +81,7 @@ std::string RandomText(TRandom& Random) {
   const int Pieces = Random.Below(24);
   for (int Piece = 0; Piece < Pieces; ++Piece)
     Text += Random.Pick(TextPieces);
-  if (Random.Percent(1)) // now and then a megabyte
+  if (Random.Below(1000) < 2) // now and then a megabyte (rare: big blocks are slow under ASan)
     while (Text.size() < (1u << 20))
       Text += Text.empty() ? std::string("8") : Text;
   return Text;
