@@ -26,12 +26,6 @@ template <class THandling> void Guarded(THandling&& Handling) {
   if (Application) Application->Dispatch(Handling);
 }
 
-// The button that shows the default frame: the focused button, else the default button.
-const TBitBtn* FramedButton(TForm& Form) {
-  if (auto* Focused = dynamic_cast<TBitBtn*>(Form.ActiveControl())) return Focused;
-  return Form.DefaultButton();
-}
-
 void RepaintButtons(TForm& Form) {
   for (TWinControl* Control : Form.TabList())
     if (dynamic_cast<TBitBtn*>(Control)) ::InvalidateRect(HandleOf(*Control), nullptr, FALSE);
@@ -57,7 +51,7 @@ bool ContainerMessage(UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Resul
   case WM_DRAWITEM: {
     const auto& Item = *reinterpret_cast<const DRAWITEMSTRUCT*>(LParam);
     if (auto* Button = dynamic_cast<TBitBtn*>(ControlOf(Item.hwndItem))) {
-      PaintBitBtn(*Button, Item, FramedButton(*Button->ParentForm()) == Button);
+      PaintBitBtn(*Button, Item, Button->ParentForm()->FramedButton() == Button);
       Result = TRUE;
       return true;
     }
