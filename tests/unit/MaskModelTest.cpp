@@ -38,7 +38,7 @@ TEST(MaskModel, BlankingNeverShifts) {
   M.Backspace();
   EXPECT_EQ(M.Text(), "123  67890");
   EXPECT_EQ(M.SelStart(), 3);
-  M.Select(6, 3);
+  M.Select(6, 3); // a refused character still blanks the selection it was typed over
   EXPECT_EQ(M.TypeChar(U'x'), true);
   EXPECT_EQ(M.Text(), "123  6   0");
 }
@@ -87,6 +87,7 @@ TEST(MaskModel, CountsUtf8CharactersOnePerCell) {
   }
 }
 
+// Out-of-range requests (a backend's stray mouse positions) are clamped to the cells.
 TEST(MaskModel, SelectionStaysWithinTheCells) {
   const struct {
     int Start;

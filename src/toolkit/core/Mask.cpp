@@ -9,11 +9,13 @@ TMaskEdit::TMaskEdit(std::string Name) : TWinControl(std::move(Name)) {
   TabStop = true;
 }
 
+// The program's text: the cursor goes to the first cell, and Escape comes back to this text.
 void TMaskEdit::SetText(const std::string& Text) {
   FModel.SetText(Text);
   UpdateView();
 }
 
+// Claimed keys never reach the form's dialog keys; Alt combinations stay mnemonics.
 bool TMaskEdit::WantsKey(TKey Key, TShiftState Shift) const {
   if (Shift.Alt) return false;
   switch (Key) {
@@ -109,12 +111,14 @@ void TMaskEdit::DoCopy() {
     WidgetSet().SetClipboardText(Selected);
 }
 
+// The cut cells are blanked, never removed: the cells after them stay where they are.
 void TMaskEdit::DoCut() {
   DoCopy();
   FModel.Cut();
   UpdateView();
 }
 
+// The clipboard is read here, at the moment of pasting, never cached.
 void TMaskEdit::DoPaste() {
   FModel.Paste(WidgetSet().ClipboardText());
   UpdateView();

@@ -36,6 +36,7 @@ int TMaskModel::SelStart() const {
   return std::min(FAnchor, FCaret);
 }
 
+// The highlight ends after the higher end's cell; an end after the last cell adds nothing.
 int TMaskModel::SelLength() const {
   const int End = std::min(std::max(FAnchor, FCaret) + 1, CellCount);
   return End - SelStart();
@@ -56,6 +57,7 @@ void TMaskModel::Select(int Start, int Length) {
   if (Length > 1) FCaret = Start + Length - 1;
 }
 
+// Left from a one-cell cursor steps back; from a selection it only drops the rest of it.
 void TMaskModel::MoveLeft() {
   PlaceCursor(SelLength() > 1 ? SelStart() : SelStart() - 1);
 }
@@ -70,6 +72,7 @@ void TMaskModel::ExtendTo(int Cell) {
   FCaret = std::clamp(Cell, 0, FAnchor < CellCount ? CellCount - 1 : CellCount);
 }
 
+// A selection is blanked before the character is judged: a refused one still clears it.
 bool TMaskModel::TypeChar(char32_t Char) {
   if (SelLength() > 1) {
     BlankSelection();
@@ -93,7 +96,7 @@ void TMaskModel::Backspace() {
     DeleteKey();
     return;
   }
-  if (SelStart() == 0) return;
+  if (SelStart() == 0) return; // nothing left of the first cell
   PlaceCursor(SelStart() - 1);
   BlankSelection();
 }
@@ -111,6 +114,7 @@ std::string TMaskModel::Cut() {
   return Taken;
 }
 
+// The text comes back as the program would set it, cursor on the first cell.
 bool TMaskModel::Restore() {
   if (!CanRestore()) return false;
   SetCells(FRestoreText);
