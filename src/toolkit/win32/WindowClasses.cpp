@@ -182,9 +182,16 @@ LRESULT CALLBACK ButtonProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPa
   return Result;
 }
 
-// The cell under a point of the number field (the cell count when right of the text).
+// The cell under a point of the number field (the cell count when right of the text). The edit
+// answers the nearest character boundary, so a click on a cell's right half names the next cell.
 int CellAt(HWND Edit, LPARAM Point) {
-  return LOWORD(::SendMessageW(Edit, EM_CHARFROMPOS, 0, Point));
+  int Cell = LOWORD(::SendMessageW(Edit, EM_CHARFROMPOS, 0, Point));
+  if (Cell > 0) {
+    const auto Start = ::SendMessageW(Edit, EM_POSFROMCHAR, static_cast<WPARAM>(Cell), 0);
+    if (Start != -1 && static_cast<short>(LOWORD(Start)) > static_cast<short>(LOWORD(Point)))
+      --Cell;
+  }
+  return Cell;
 }
 
 // The number field is a view of its cell model: the native edit never changes the text itself.
