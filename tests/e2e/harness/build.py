@@ -1,0 +1,76 @@
+"""Building what the end-to-end tests run: the program itself, probe.exe and BellCount."""
+import glob
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+REPO = os.path.dirname(os.path.dirname(HERE))
+OUT = os.path.join(REPO, "build", "e2e")
+WARNINGS = ["-Wall", "-Wextra", "-Wpedantic", "-Wshadow", "-Wconversion", "-Wsign-conversion", "-Werror"]
+
+
+def _stale(target, sources):
+    if not os.path.exists(target):
+        return True
+    built = os.path.getmtime(target)
+    return any(os.path.getmtime(source) > built for source in sources)
+
+
+def _note(text):
+    print(f"e2e: {text}", file=sys.stderr, flush=True)
+
+
+def windows_tool(arch, name):
+    """A mingw-w64 compiler for the architecture, e.g. i686-w64-mingw32-g++."""
+    return f"{arch}-w64-mingw32-{name}"
+
+
+def build_windows_helper(arch, sources, target, headers=(), gui=True):
+    """Cross-compiles a small C++ helper into a static exe, rebuilt when a source or the arch changes."""
+    stamp = target + ".arch"
+    same_arch = os.path.exists(stamp) and open(stamp, encoding="ascii").read() == arch
+    if same_arch and not _stale(target, [*sources, *headers]):
+        return target
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    flags = ["-std=c++20", "-O2", *WARNINGS, "-static", *(["-mwindows"] if gui else [])]
+    subprocess.run([windows_tool(arch, "g++"), *flags, *sources, "-lgdi32", "-o", target], check=True)
+    with open(stamp, "w", encoding="ascii") as out:
+        out.write(arch)
+    return target
+
+
+def build_probe(arch):
+    # A GUI-subsystem exe: Wine puts console programs started from Linux on a desktop of their own,
+    # where EnumWindows does not see the program's windows.
+    sources = sorted(glob.glob(os.path.join(HERE, "probe", "*.cpp")))
+    headers = glob.glob(os.path.join(HERE, "probe", "*.h"))
+    return build_windows_helper(arch, sources, os.path.join(OUT, "probe.exe"), headers)
+
+
+def build_bell_counter():
+    source = os.path.join(HERE, "BellCount.c")
+    target = os.path.join(OUT, "BellCount")
+    if _stale(target, [source]):
+        os.makedirs(OUT, exist_ok=True)
+        subprocess.run(["gcc", "-std=c11", "-O2", *WARNINGS, source, "-lX11", "-o", target], check=True)
+    return target
+
+
+def build_program(arch):
+    """The exe under test: $E2E_EXE if set, else the preset's Mivo.exe, built when it is missing.
+
+    The win32 preset gives the real 32-bit program; where Wine runs only 64-bit programs, the win64
+    preset builds the same sources for x86-64.
+    """
+    if os.environ.get("E2E_EXE"):
+        return os.path.abspath(os.environ["E2E_EXE"])
+    preset = "win32" if arch == "i686" else "win64"
+    if preset == "win64":
+        _note("Wine here runs 64-bit programs only (no native 32-bit support): testing the win64 build")
+    exe = os.path.join(REPO, "build", preset, "Mivo.exe")
+    if not os.path.exists(exe):
+        _note(f"building the {preset} preset")
+        subprocess.run(["cmake", "--preset", preset], cwd=REPO, check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--build", "--preset", preset], cwd=REPO, check=True)
+    return exe

@@ -1,0 +1,171 @@
+"""Client of probe.exe, the Win32 helper that reads and pokes the program's windows from another process."""
+import os
+import select
+import subprocess
+import time
+from dataclasses import dataclass
+
+
+def unescape(text):
+    """Reverses the probe's escaping of backslashes, CR, LF and tabs."""
+    out, chars = [], iter(text)
+    for char in chars:
+        if char != "\\":
+            out.append(char)
+            continue
+        code = next(chars, "\\")
+        out.append({"r": "\r", "n": "\n", "t": "\t"}.get(code, code))
+    return "".join(out)
+
+
+def escape(text):
+    return text.replace("\\", "\\\\").replace("\r", "\\r").replace("\n", "\\n").replace("\t", "\\t")
+
+
+@dataclass
+class WindowInfo:
+    cls: str
+    visible: bool
+    enabled: bool
+    style: int
+    rect: tuple  # outer rectangle on screen: left, top, right, bottom
+    client_size: tuple
+    client_origin: tuple  # the client area's top-left corner on screen
+    text: str
+
+
+@dataclass
+class Child:
+    hwnd: int
+    parent: int
+    cls: str
+    visible: bool
+    style: int
+    ex_style: int
+    screen: tuple  # left, top, right, bottom on screen
+    bounds: tuple  # left, top, width, height in the parent's client coordinates
+    text: str
+
+    @property
+    def centre(self):
+        return ((self.screen[0] + self.screen[2]) // 2, (self.screen[1] + self.screen[3]) // 2)
+
+
+class ProbeError(RuntimeError):
+    pass
+
+
+class Probe:
+    """One long-running probe.exe: starting a Wine process costs far more than one query."""
+
+    def __init__(self, wine, path):
+        self._process = wine.popen([path], limit=3600, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL)
+        self._pending = b""
+        if self.ask("ping") != ["pong"]:
+            raise ProbeError("probe.exe did not answer")
+
+    def close(self):
+        if self._process.poll() is None:
+            try:
+                self._process.stdin.write(b"quit\n")
+                self._process.stdin.close()
+                self._process.wait(timeout=5)
+            except (OSError, subprocess.TimeoutExpired):
+                self._process.kill()
+                self._process.wait()
+
+    def ask(self, line, timeout=30.0):
+        """Sends one command and returns its answer lines."""
+        self._process.stdin.write((line + "\n").encode("utf-8"))
+        self._process.stdin.flush()
+        lines = []
+        while True:
+            answer = self._read_line(timeout)
+            if answer == ".":
+                break
+            lines.append(answer)
+        if lines and lines[0].startswith("error "):
+            raise ProbeError(f"{line!r}: {lines[0]}")
+        return lines
+
+    def _read_line(self, timeout):
+        deadline = time.monotonic() + timeout
+        stdout = self._process.stdout.fileno()
+        while b"\n" not in self._pending:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([stdout], [], [], left)[0]:
+                raise ProbeError("probe.exe did not answer in time")
+            chunk = os.read(stdout, 65536)
+            if not chunk:
+                raise ProbeError("probe.exe ended")
+            self._pending += chunk
+        line, self._pending = self._pending.split(b"\n", 1)
+        return line.decode("utf-8")
+
+    def top(self, cls):
+        """The first visible top-level window of the class, or 0."""
+        return int(self.ask(f"top {cls}")[0])
+
+    def info(self, hwnd):
+        """The window's geometry and caption, or None once it is gone."""
+        line = self.ask(f"info {hwnd}")[0]
+        if line == "gone":
+            return None
+        words = line.split(" ", 12)
+        numbers = [int(word) for word in words[3:12]]
+        return WindowInfo(words[0], words[1] == "1", words[2] == "1", numbers[0], tuple(numbers[1:5]),
+                          tuple(numbers[5:7]), tuple(numbers[7:9]), unescape(words[12]))
+
+    def tree(self, hwnd):
+        children = []
+        for line in self.ask(f"tree {hwnd}"):
+            words = line.split(" ", 14)
+            numbers = [int(word) for word in words[6:14]]
+            children.append(Child(int(words[0]), int(words[1]), words[2], words[3] == "1", int(words[4]),
+                                  int(words[5]), tuple(numbers[0:4]), tuple(numbers[4:8]), unescape(words[14])))
+        return children
+
+    def text(self, hwnd):
+        """The window's text, or None when its thread did not answer in time."""
+        answer = self.ask(f"text {hwnd}")[0]
+        return None if answer == "\\?" else unescape(answer)
+
+    def focus(self, hwnd):
+        """The focused window of the thread that owns hwnd, and the active window."""
+        focused, active, _ = self.ask(f"focus {hwnd}")[0].split(" ")
+        return int(focused), int(active)
+
+    def xid(self, hwnd):
+        """The X window that Wine created for a top-level window (0 if none)."""
+        return int(self.ask(f"xid {hwnd}")[0])
+
+    def digit_height(self, font_height, face="MS Sans Serif"):
+        return int(self.ask(f"screen {font_height} {face}")[0].split(" ")[3])
+
+    def screen(self):
+        width, height, dpi, _ = self.ask("screen 11 MS Sans Serif")[0].split(" ")
+        return int(width), int(height), int(dpi)
+
+    def post(self, hwnd, message, wparam=0, lparam=0):
+        return self.ask(f"post {hwnd} {message} {wparam} {lparam}")[0] == "ok"
+
+    def end_session(self, hwnd):
+        return self.ask(f"endsession {hwnd}", timeout=15)[0]
+
+    def move(self, hwnd, left, top, width, height):
+        return self.ask(f"move {hwnd} {left} {top} {width} {height}")[0] == "ok"
+
+    def chars(self, hwnd, text):
+        self.ask(f"chars {hwnd} {escape(text)}")
+
+    def latency(self, field, memo, needle, timeout_ms=60000):
+        """Microseconds from a posted Enter in the field until the memo's text ends with needle."""
+        answer = self.ask(f"latency {field} {memo} {timeout_ms} {escape(needle)}", timeout=timeout_ms / 1000 + 10)
+        if answer[0] == "timeout":
+            raise ProbeError("the report did not appear in time")
+        return int(answer[0].split(" ")[0])
+
+    def set_density(self, dpi):
+        """Writes HKCU\\Control Panel\\Desktop LogPixels, read by programs started afterwards."""
+        self.ask(f"dpi {dpi}")

@@ -1,0 +1,112 @@
+"""One run of the program under test: its windows as the probe sees them, keys, and its exit."""
+import subprocess
+from dataclasses import dataclass
+
+from . import keyboard
+from .polling import wait_until
+
+MAIN_CLASS = "TfmExample"
+BOX_CLASS = "TMessageForm"
+
+
+@dataclass
+class MessageBox:
+    """Our own modal box: a top-level TMessageForm with a text and an OK button."""
+    hwnd: int
+    caption: str
+    texts: list  # the texts of its child windows, in z-order
+
+    @property
+    def message(self):
+        return " ".join(text for text in self.texts if text and text != "OK")
+
+
+class Program:
+    """Starts the exe and waits for its main window; stop() ends it however the test left it."""
+
+    def __init__(self, session, limit=120):
+        self.session = session
+        self.probe = session.probe
+        wait_until(lambda: self.probe.top(MAIN_CLASS) == 0, 15, "the previous program's window to go")
+        self.process = session.wine.popen([session.exe], limit, stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL)
+        self.hwnd = wait_until(self._main_window, 30, "the main window")
+        self.children = self.probe.tree(self.hwnd)
+
+    def _main_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended at start with code {self.process.returncode}")
+        return self.probe.top(MAIN_CLASS)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()  # timeout passes the signal on to the program
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+    # The program's windows.
+
+    def controls(self, cls):
+        return [child for child in self.children if child.cls == cls]
+
+    def control(self, cls, text=None):
+        found = [child for child in self.controls(cls) if text is None or child.text == text]
+        if len(found) != 1:
+            raise AssertionError(f"{len(found)} {cls} windows with text {text!r}")
+        return found[0]
+
+    @property
+    def field(self):
+        return self.control("TMaskEdit").hwnd
+
+    @property
+    def memo(self):
+        return self.control("TMemo").hwnd
+
+    def info(self):
+        return self.probe.info(self.hwnd)
+
+    def text(self, hwnd):
+        return self.probe.text(hwnd)
+
+    def focused(self):
+        return self.probe.focus(self.hwnd)[0]
+
+    def bounds(self, hwnd):
+        """A child's left, top, width, height in its parent's client area, read afresh."""
+        return next(child.bounds for child in self.probe.tree(self.hwnd) if child.hwnd == hwnd)
+
+    # Input with real X events.
+
+    def type(self, text, hwnd=None):
+        keyboard.type_text(self.session.display, self.probe.xid(hwnd or self.hwnd), text)
+
+    def press(self, *keys, hwnd=None):
+        keyboard.press(self.session.display, self.probe.xid(hwnd or self.hwnd), *keys)
+
+    def click(self, child):
+        keyboard.click(self.session.display, *child.centre)
+
+    # Message boxes and the end of the run.
+
+    def wait_box(self, timeout=10):
+        hwnd = wait_until(lambda: self.probe.top(BOX_CLASS), timeout, "a TMessageForm box")
+        info = self.probe.info(hwnd)
+        texts = [child.text for child in self.probe.tree(hwnd)]
+        return MessageBox(hwnd, info.text, texts)
+
+    def wait_box_gone(self, box, timeout=10):
+        def gone():
+            info = self.probe.info(box.hwnd)
+            return info is None or not info.visible
+        wait_until(gone, timeout, "the box to close")
+
+    def wait_exit(self, timeout=15):
+        """The exit code once the process has ended."""
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the program did not end within {timeout} s") from None

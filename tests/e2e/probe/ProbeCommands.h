@@ -1,0 +1,32 @@
+// The probe's commands: each takes the words of one request line and returns the answer lines.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+using TWords = std::vector<std::wstring>;
+using TAnswer = std::vector<std::string>;
+
+HWND ParseWnd(const std::wstring& Word);
+std::string FormatWnd(HWND Wnd);
+int ParseInt(const std::wstring& Word);
+
+// Window queries (ProbeQueries.cpp).
+TAnswer CmdTop(const TWords& Args);
+TAnswer CmdTops(const TWords& Args);
+TAnswer CmdTree(const TWords& Args);
+TAnswer CmdInfo(const TWords& Args);
+TAnswer CmdText(const TWords& Args);
+TAnswer CmdFocus(const TWords& Args);
+TAnswer CmdXid(const TWords& Args);
+TAnswer CmdScreen(const TWords& Args);
+
+// Actions on the program's windows (ProbeActions.cpp).
+TAnswer CmdPost(const TWords& Args);
+TAnswer CmdEndSession(const TWords& Args);
+TAnswer CmdMove(const TWords& Args);
+TAnswer CmdChars(const TWords& Args);
+TAnswer CmdDpi(const TWords& Args);
+TAnswer CmdLatency(const TWords& Args);

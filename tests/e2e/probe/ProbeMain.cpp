@@ -1,0 +1,99 @@
+// A long-running Win32 helper for the end-to-end tests: reads one command per line on stdin and answers
+// with lines on stdout, closed by a line holding a single full stop.
+#include "ProbeCommands.h"
+#include "ProbeText.h"
+
+#include <array>
+#include <exception>
+
+namespace {
+
+struct TCommand {
+  const wchar_t* Name;
+  size_t Words; // fixed words; a command with a text takes the rest of the line as its last word
+  bool WithText;
+  TAnswer (*Run)(const TWords&);
+};
+
+const std::array<TCommand, 15> Commands{{
+    {L"top", 1, false, CmdTop},
+    {L"tops", 0, false, CmdTops},
+    {L"tree", 1, false, CmdTree},
+    {L"info", 1, false, CmdInfo},
+    {L"text", 1, false, CmdText},
+    {L"focus", 1, false, CmdFocus},
+    {L"xid", 1, false, CmdXid},
+    {L"screen", 1, true, CmdScreen},
+    {L"post", 4, false, CmdPost},
+    {L"endsession", 1, false, CmdEndSession},
+    {L"move", 5, false, CmdMove},
+    {L"chars", 1, true, CmdChars},
+    {L"dpi", 1, false, CmdDpi},
+    {L"latency", 3, true, CmdLatency},
+    {L"ping", 0, false, [](const TWords&) { return TAnswer{"pong"}; }},
+}};
+
+// Splits off the command name and its fixed words at single blanks; the rest stays whole.
+TWords Split(const std::wstring& Line, size_t Count) {
+  TWords Words;
+  size_t Pos = 0;
+  while (Words.size() < Count && Pos <= Line.size()) {
+    const size_t Blank = Line.find(L' ', Pos);
+    const size_t End = Blank == std::wstring::npos ? Line.size() : Blank;
+    Words.push_back(Line.substr(Pos, End - Pos));
+    Pos = End + 1;
+  }
+  Words.push_back(Pos <= Line.size() ? Line.substr(Pos) : std::wstring());
+  return Words;
+}
+
+TAnswer Dispatch(const std::wstring& Line) {
+  const std::wstring Name = Line.substr(0, Line.find(L' '));
+  for (const TCommand& Command : Commands) {
+    if (Name != Command.Name) continue;
+    TWords Words = Split(Line, Command.Words + 1);
+    Words.erase(Words.begin());
+    if (!Command.WithText) Words.pop_back();
+    return Command.Run(Words);
+  }
+  return {"error unknown command"};
+}
+
+// Reads stdin byte by byte up to a line feed; false at the end of input.
+bool ReadLine(HANDLE Input, std::string& Line) {
+  Line.clear();
+  char Char = 0;
+  DWORD Got = 0;
+  while (::ReadFile(Input, &Char, 1, &Got, nullptr) && Got == 1) {
+    if (Char == '\n') return true;
+    if (Char != '\r') Line += Char;
+  }
+  return !Line.empty();
+}
+
+void WriteAll(HANDLE Output, const std::string& Text) {
+  DWORD Written = 0;
+  ::WriteFile(Output, Text.data(), static_cast<DWORD>(Text.size()), &Written, nullptr);
+}
+
+} // namespace
+
+int main() {
+  // Real pixel sizes even where the system would scale an unaware process.
+  ::SetProcessDPIAware();
+  HANDLE Input = ::GetStdHandle(STD_INPUT_HANDLE);
+  HANDLE Output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  std::string Line;
+  while (ReadLine(Input, Line)) {
+    if (Line == "quit") break;
+    std::string Reply;
+    try {
+      for (const std::string& Answer : Dispatch(Utf8ToWide(Line)))
+        Reply += Answer + "\n";
+    } catch (const std::exception& Error) {
+      Reply = std::string("error ") + Error.what() + "\n";
+    }
+    WriteAll(Output, Reply + ".\n");
+  }
+  return 0;
+}
