@@ -10,15 +10,14 @@ INITIAL_MEMO = "Программа разлагает на множители н
 WM_CLOSE = 0x0010
 
 
-class ProgramTest(unittest.TestCase):
-    """Each test gets its own run of the program, ended in cleanup however the test went."""
+class SessionTest(unittest.TestCase):
+    """Tests that start their programs themselves, each ended in cleanup however the test went."""
 
     def setUp(self):
         self.session = session()
         self.probe = self.session.probe
         self.bells = self.session.bells
         self.bells_at_start = self.bells.settled_count()
-        self.program = self.start_program()
 
     def start_program(self):
         program = Program(self.session)
@@ -28,6 +27,14 @@ class ProgramTest(unittest.TestCase):
     def new_bells(self):
         """Bells rung since the test started, once the X server has delivered them all."""
         return self.bells.settled_count() - self.bells_at_start
+
+
+class ProgramTest(SessionTest):
+    """Each test gets its own run of the program."""
+
+    def setUp(self):
+        super().setUp()
+        self.program = self.start_program()
 
 
 class SharedProgramTest(unittest.TestCase):
