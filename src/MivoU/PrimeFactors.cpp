@@ -59,11 +59,11 @@ static_assert(Divisors.back().Square > static_cast<std::uint32_t>(INT32_MAX));
 class TMontgomery {
 public:
   explicit TMontgomery(std::uint32_t Modulus)
-      : FModulus(Modulus), FNegInverse(0U - InverseMod2To32(Modulus)) {}
+      : FModulus(Modulus), FNegInverse(0U - InverseMod2To32(Modulus)), FOne((0U - Modulus) % Modulus),
+        FOneSquared(static_cast<std::uint32_t>(std::uint64_t{FOne} * FOne % Modulus)) {}
 
-  std::uint32_t ToForm(std::uint32_t Value) const {
-    return static_cast<std::uint32_t>((std::uint64_t{Value} << 32) % FModulus);
-  }
+  std::uint32_t One() const { return FOne; }
+  std::uint32_t ToForm(std::uint32_t Value) const { return Multiply(Value, FOneSquared); }
 
   // With both operands below Modulus < 2^31 the sum below cannot overflow 64 bits.
   std::uint32_t Multiply(std::uint32_t A, std::uint32_t B) const {
@@ -73,8 +73,8 @@ public:
     return Result >= FModulus ? Result - FModulus : Result;
   }
 
-  std::uint32_t Power(std::uint32_t Base, std::uint32_t Exponent, std::uint32_t One) const {
-    std::uint32_t Result = One;
+  std::uint32_t Power(std::uint32_t Base, std::uint32_t Exponent) const {
+    std::uint32_t Result = FOne;
     for (; Exponent != 0; Exponent >>= 1) {
       if ((Exponent & 1U) != 0) Result = Multiply(Result, Base);
       Base = Multiply(Base, Base);
@@ -85,18 +85,19 @@ public:
 private:
   std::uint32_t FModulus;
   std::uint32_t FNegInverse;
+  std::uint32_t FOne;        // 2^32 mod Modulus
+  std::uint32_t FOneSquared; // 2^64 mod Modulus
 };
 
 // Miller-Rabin with the bases 2, 7 and 61, exact below 4,759,123,141; N must be odd and above 61.
 bool IsPrime(std::uint32_t N) {
   const TMontgomery Mont(N);
-  const std::uint32_t One = Mont.ToForm(1);
-  const std::uint32_t MinusOne = N - One;
+  const std::uint32_t MinusOne = N - Mont.One();
   const int Shift = std::countr_zero(N - 1);
   const std::uint32_t OddPart = (N - 1) >> Shift;
   for (const std::uint32_t Base : {2U, 7U, 61U}) {
-    std::uint32_t X = Mont.Power(Mont.ToForm(Base), OddPart, One);
-    if (X == One) continue;
+    std::uint32_t X = Mont.Power(Mont.ToForm(Base), OddPart);
+    if (X == Mont.One()) continue;
     for (int Step = 1; Step < Shift && X != MinusOne; ++Step)
       X = Mont.Multiply(X, X);
     if (X != MinusOne) return false;
@@ -106,8 +107,8 @@ bool IsPrime(std::uint32_t N) {
 
 // Trial division by the first few primes finds most factors cheaply; the primality test pays off only
 // for a cofactor whose square root lies far beyond the primes tried so far.
-constexpr std::size_t SmallDivisorCount = 16;
-constexpr std::uint32_t MinTestedCofactor = 1U << 20;
+constexpr std::size_t SmallDivisorCount = 32;
+constexpr std::uint32_t MinTestedCofactor = 1U << 26;
 
 } // namespace
 
