@@ -8,7 +8,7 @@ from .bells import BellCounter
 from .build import OUT, REPO, build_bell_counter, build_probe, build_program
 from .probe import Probe
 from .wine import Wine, pick_loader
-from .xserver import VirtualScreen
+from .xserver import VirtualScreen, screen_size
 
 PREFIX = os.path.join(REPO, "build", "wine-prefix")
 
@@ -16,7 +16,8 @@ PREFIX = os.path.join(REPO, "build", "wine-prefix")
 class Session:
     """Everything the tests share. Set E2E_DISPLAY to use an existing X display instead of Xvfb."""
 
-    def __init__(self):
+    def __init__(self, virtual_desktop=False):
+        self.virtual_desktop = virtual_desktop
         self.screen = None
         self.wine = None
         self.probe = None
@@ -35,6 +36,11 @@ class Session:
             self.display = self.screen.start()
         self.wine = Wine(PREFIX, self.display, loader)
         self.wine.ensure_prefix()
+        if self.virtual_desktop:
+            # A prefix of its own: the tests' prefix stays without a virtual desktop.
+            self.wine = Wine(PREFIX + "-desktop", self.display, loader)
+            self.wine.ensure_prefix(template=PREFIX)
+            self.wine.share_virtual_desktop(screen_size(self.display))
         self.probe = Probe(self.wine, probe_path)
         # A run cut short in the density test may have left another density behind.
         self.probe.set_density(96)

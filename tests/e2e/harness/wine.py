@@ -69,19 +69,32 @@ class Wine:
     def set_registry(self, key, name, kind, value):
         self.run(["reg", "add", key, "/v", name, "/t", kind, "/d", str(value), "/f"])
 
-    def ensure_prefix(self):
-        """Creates the prefix once; a marker file says that it was completed and may be reused."""
+    def ensure_prefix(self, template=None):
+        """Creates the prefix once, or copies a finished template prefix, which is much faster;
+        a marker file says that it was completed and may be reused."""
         marker = os.path.join(self.prefix, ".e2e-ready")
         if os.path.exists(marker):
             return
         shutil.rmtree(self.prefix, ignore_errors=True)
         os.makedirs(os.path.dirname(self.prefix), exist_ok=True)
-        self.run(["wineboot", "-i"], limit=180)
-        # A crash opens winedbg's dialog, which would wait for a click that never comes.
-        self.set_registry(r"HKCU\Software\Wine\WineDbg", "ShowCrashDialog", "REG_DWORD", 0)
-        self.wait_server()
+        if template:
+            shutil.copytree(template, self.prefix, symlinks=True)
+        else:
+            self.run(["wineboot", "-i"], limit=180)
+            # A crash opens winedbg's dialog, which would wait for a click that never comes.
+            self.set_registry(r"HKCU\Software\Wine\WineDbg", "ShowCrashDialog", "REG_DWORD", 0)
+            self.wait_server()
         with open(marker, "w", encoding="ascii") as stamp:
             stamp.write("ready\n")
+
+    def share_virtual_desktop(self, size):
+        """Puts every program of the prefix on one Wine virtual desktop, which draws title bars.
+
+        It applies to a fresh wineserver, so this waits for the one that wrote the setting to end.
+        """
+        self.set_registry(r"HKCU\Software\Wine\Explorer", "Desktop", "REG_SZ", "Default")
+        self.set_registry(r"HKCU\Software\Wine\Explorer\Desktops", "Default", "REG_SZ", f"{size[0]}x{size[1]}")
+        self.wait_server()
 
     def wait_server(self):
         """Waits until the wineserver has ended, which is when it has written the registry to disk."""

@@ -15,7 +15,8 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 15> Commands{{
+const std::array<TCommand, 16> Commands{{
+    {L"desktop", 1, false, CmdDesktop},
     {L"top", 1, false, CmdTop},
     {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},
