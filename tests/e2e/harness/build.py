@@ -26,15 +26,15 @@ def windows_tool(arch, name):
     return f"{arch}-w64-mingw32-{name}"
 
 
-def build_windows_helper(arch, sources, target, headers=(), gui=True):
+def build_windows_helper(arch, sources, target, headers=(), flags=()):
     """Cross-compiles a small C++ helper into a static exe, rebuilt when a source or the arch changes."""
     stamp = target + ".arch"
     same_arch = os.path.exists(stamp) and open(stamp, encoding="ascii").read() == arch
     if same_arch and not _stale(target, [*sources, *headers]):
         return target
     os.makedirs(os.path.dirname(target), exist_ok=True)
-    flags = ["-std=c++20", "-O2", *WARNINGS, "-static", *(["-mwindows"] if gui else [])]
-    subprocess.run([windows_tool(arch, "g++"), *flags, *sources, "-lgdi32", "-o", target], check=True)
+    options = ["-std=c++20", "-O2", *WARNINGS, "-static", "-mwindows", *flags]
+    subprocess.run([windows_tool(arch, "g++"), *options, *sources, "-lgdi32", "-o", target], check=True)
     with open(stamp, "w", encoding="ascii") as out:
         out.write(arch)
     return target

@@ -24,11 +24,12 @@ class MessageBox:
 class Program:
     """Starts the exe and waits for its main window; stop() ends it however the test left it."""
 
-    def __init__(self, session, limit=120):
+    def __init__(self, session, limit=120, exe=None, main_class=MAIN_CLASS):
         self.session = session
         self.probe = session.probe
-        wait_until(lambda: self.probe.top(MAIN_CLASS) == 0, 15, "the previous program's window to go")
-        self.process = session.wine.popen([session.exe], limit, stdout=subprocess.DEVNULL,
+        self.main_class = main_class
+        wait_until(lambda: self.probe.top(main_class) == 0, 15, "the previous program's window to go")
+        self.process = session.wine.popen([exe or session.exe], limit, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL)
         self.hwnd = wait_until(self._main_window, 30, "the main window")
         self.children = self.probe.tree(self.hwnd)
@@ -36,7 +37,7 @@ class Program:
     def _main_window(self):
         if self.process.poll() is not None:
             raise AssertionError(f"the program ended at start with code {self.process.returncode}")
-        return self.probe.top(MAIN_CLASS)
+        return self.probe.top(self.main_class)
 
     def stop(self):
         if self.process.poll() is None:

@@ -70,25 +70,33 @@ TAnswer CmdDpi(const TWords& Args) {
   return {Result == ERROR_SUCCESS ? "ok" : "failed"};
 }
 
-// latency FIELD MEMO TIMEOUTMS NEEDLE: posts Enter to the field, then reads the memo until its text ends
-// with NEEDLE; answers the microseconds from the post to the first complete reading.
+// True once Text has grown by at least Block past Before characters and ends with Block: a report
+// equal to the previous one is told apart from it by the length.
+bool EndsWithNewBlock(const std::wstring& Text, size_t Before, const std::wstring& Block) {
+  return Text.size() >= Before + Block.size() &&
+         Text.compare(Text.size() - Block.size(), Block.size(), Block) == 0;
+}
+
+// latency FIELD MEMO TIMEOUTMS BLOCK: posts Enter to the field, then reads the memo until BLOCK has been
+// appended to it; answers the microseconds from the post to the first complete reading, and the reads.
 TAnswer CmdLatency(const TWords& Args) {
   HWND Field = ParseWnd(Args.at(0));
   HWND Memo = ParseWnd(Args.at(1));
   const auto TimeoutMs = static_cast<unsigned>(ParseInt(Args.at(2)));
-  const std::wstring Needle = Unescape(Args.at(3));
+  const std::wstring Block = Unescape(Args.at(3));
+  std::wstring Text;
+  if (!ReadWindowText(Memo, TimeoutMs, Text)) return {"timeout"};
+  const size_t Before = Text.size();
   LARGE_INTEGER Start{}, Now{};
   ::QueryPerformanceCounter(&Start);
   ::PostMessageW(Field, WM_KEYDOWN, VK_RETURN, KeyParam(VK_RETURN, false));
   ::PostMessageW(Field, WM_KEYUP, VK_RETURN, KeyParam(VK_RETURN, true));
   for (int Reads = 1;; ++Reads) {
-    std::wstring Text;
     // Each read waits for the program's thread, so a busy program is measured, not spun against.
     const bool Read = ReadWindowText(Memo, TimeoutMs, Text);
     ::QueryPerformanceCounter(&Now);
     const int64_t Elapsed = Microseconds(Start, Now);
-    if (Read && Text.size() >= Needle.size() &&
-        Text.compare(Text.size() - Needle.size(), Needle.size(), Needle) == 0)
+    if (Read && EndsWithNewBlock(Text, Before, Block))
       return {std::to_string(Elapsed) + " " + std::to_string(Reads)};
     if (Elapsed > static_cast<int64_t>(TimeoutMs) * 1000) return {"timeout"};
   }
