@@ -26,6 +26,7 @@ struct TDivisor {
 // The odd primes up to the first one whose square exceeds every int32; that last one ends every scan.
 constexpr std::uint32_t LastTrialPrime = 46349;
 
+// Composite[N] for every N up to LastTrialPrime, by the sieve of Eratosthenes.
 constexpr std::array<bool, LastTrialPrime + 1> Sieve() {
   std::array<bool, LastTrialPrime + 1> Composite{};
   for (std::uint32_t P = 2; P * P <= LastTrialPrime; ++P)
@@ -52,7 +53,9 @@ constexpr auto MakeDivisors() {
   return Divisors;
 }
 
+// Built at compile time; 2 is left out as trailing zero bits handle it.
 constexpr auto Divisors = MakeDivisors();
+static_assert(Divisors.size() == 4792);
 static_assert(Divisors.back().Square > static_cast<std::uint32_t>(INT32_MAX));
 
 // Arithmetic modulo an odd Modulus below 2^31 on Montgomery forms (Value * 2^32 mod Modulus).
@@ -93,6 +96,7 @@ private:
 bool IsPrime(std::uint32_t N) {
   const TMontgomery Mont(N);
   const std::uint32_t MinusOne = N - Mont.One();
+  // N - 1 = OddPart * 2^Shift; for a prime N each base raised to OddPart is 1 or reaches -1 by squaring.
   const int Shift = std::countr_zero(N - 1);
   const std::uint32_t OddPart = (N - 1) >> Shift;
   for (const std::uint32_t Base : {2U, 7U, 61U}) {
@@ -128,6 +132,7 @@ TPrimeFactors::TPrimeFactors(std::int32_t Number) {
     Add(D.Prime, Exponent);
   };
 
+  // Powers of two come from the trailing zero bits.
   if ((N & 1U) == 0) {
     const int Twos = std::countr_zero(N);
     N >>= Twos;
@@ -136,7 +141,8 @@ TPrimeFactors::TPrimeFactors(std::int32_t Number) {
   const TDivisor* D = Divisors.data();
   for (const TDivisor* SmallEnd = D + SmallDivisorCount; D != SmallEnd && D->Square <= N; ++D)
     if (N * D->Inverse <= D->Limit) DivideOut(*D);
-  // Each cofactor left by a found factor is tested once; the scan ends at the last prime's square.
+  // Each cofactor left by a found factor is tested once. The scan stops at the first prime whose square
+  // exceeds N, at the latest at the table's last prime; anything left above 1 is then prime.
   while (D->Square <= N) {
     if (N >= MinTestedCofactor && IsPrime(N)) break;
     while (D->Square <= N && N * D->Inverse > D->Limit)

@@ -12,6 +12,7 @@ namespace {
 
 using TFactorList = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
+// The factorisation as a list that prints on failure; also checks Count against the range.
 TFactorList Factorise(std::int32_t Number) {
   TFactorList Result;
   const TPrimeFactors Factors(Number);
@@ -65,11 +66,14 @@ TEST(PrimeFactorsTest, NumbersBelowTwoHaveNoFactors) {
     EXPECT_TRUE(Factorise(Number).empty()) << Number;
 }
 
+// Every small number, so every small prime power and every way of leaving a cofactor is covered.
 TEST(PrimeFactorsTest, MatchesOracleUpToAMillion) {
   for (std::int32_t Number = 0; Number <= 1'000'000; ++Number)
     ASSERT_TRUE(MatchesTrialDivision(Number, TPrimeFactors(Number))) << Number;
 }
 
+// Large primes, squares and cubes of primes, the most distinct primes, high powers and composites that
+// fool a primality test with too few bases.
 TEST(PrimeFactorsTest, HardAndExtremeInputs) {
   struct TCase {
     std::int32_t Number;
@@ -90,8 +94,9 @@ TEST(PrimeFactorsTest, HardAndExtremeInputs) {
       {1162261467, {{3, 19}}},
       {2 * 3 * 5 * 7 * 11 * 13 * 17 * 19 * 23,
        {{2, 1}, {3, 1}, {5, 1}, {7, 1}, {11, 1}, {13, 1}, {17, 1}, {19, 1}, {23, 1}}},
-      // Strong pseudoprimes to base 2 (1373653 and 25326001 also to 3 and 5, the others to 7), alone and
-      // behind small factors.
+      // Strong pseudoprimes: 1373653 and 25326001 to bases 2, 3 and 5; 2284453 to 99115297 to bases 2 and 7;
+      // 73527301 and 118277581 to bases 7 and 61; 72543547 and 96904081 to bases 2 and 61. Alone and behind
+      // small factors.
       {1373653, {{829, 1}, {1657, 1}}},
       {3 * 1373653, {{3, 1}, {829, 1}, {1657, 1}}},
       {25326001, {{2251, 1}, {11251, 1}}},
@@ -101,6 +106,10 @@ TEST(PrimeFactorsTest, HardAndExtremeInputs) {
       {79417801, {{2971, 1}, {26731, 1}}},
       {99115297, {{3319, 1}, {29863, 1}}},
       {20 * 99115297, {{2, 2}, {5, 1}, {3319, 1}, {29863, 1}}},
+      {73527301, {{4951, 1}, {14851, 1}}},
+      {3 * 5 * 118277581, {{3, 1}, {5, 1}, {4111, 1}, {28771, 1}}},
+      {72543547, {{4259, 1}, {17033, 1}}},
+      {22 * 96904081, {{2, 1}, {11, 1}, {6961, 1}, {13921, 1}}},
   };
   for (const TCase& Case : Cases)
     EXPECT_EQ(Factorise(Case.Number), Case.Expected) << Case.Number;
@@ -129,6 +138,7 @@ TEST(PrimeFactorsTest, RandomLargeNumbersAreFactorised) {
   }
 }
 
+// Every number just below 2^31, where cofactors are largest.
 TEST(PrimeFactorsTest, TopOfRangeIsFactorised) {
   for (std::int32_t Number = INT32_MAX; Number > INT32_MAX - 2000; --Number)
     ExpectFactorisationOf(Number, Factorise(Number));
