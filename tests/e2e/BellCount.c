@@ -31,6 +31,7 @@ int main(void) {
   for (;;) {
     XEvent Event;
     XNextEvent(Dpy, &Event);
+    /* Each line is flushed at once: the tests read them while the counter keeps running. */
     if (Event.type == PropertyNotify && Event.xproperty.atom == Mark) {
       printf("mark\n");
     } else if (Event.type == EventBase) {

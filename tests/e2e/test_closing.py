@@ -41,10 +41,12 @@ class ClosingTest(SessionTest):
                 self.assertEqual(box.caption, "Mivo")
                 self.assertIn("Kestrum", box.message)
                 self.assertTrue(self.program.info().visible, "the window stays on screen under the notice")
+                # Wine gives the box no X focus of its own: the key goes to the box's X window.
                 self.program.press(dismiss, hwnd=box.hwnd)
                 self.assertEqual(self.program.wait_exit(), 0)
                 self.assertEqual(self.bells.settled_count() - bells_before, 1)
 
+    # What Windows sends at log-off: WM_QUERYENDSESSION, answered yes, then WM_ENDSESSION.
     def test_end_of_session_stops_at_once(self):
         self.program = self.start_program()
         self.assertEqual(self.probe.end_session(self.program.hwnd), "query 1")

@@ -40,6 +40,7 @@ class DensityTest(ProgramTest):
         for name, hwnd, expected in rows:
             with self.subTest(control=name):
                 self.assertEqual(program.bounds(hwnd), expected)
+        # The frame and caption grow with the density, so the client area is what is left of 440 x 320.
         client_width, client_height = program.info().client_size
         button_panel = scaled(0, 252, 432, 41)[3]
         prompt_panel = scaled(0, 216, 432, 36)[3]

@@ -21,6 +21,7 @@ class StartupTest(SharedProgramTest):
         self.assertEqual((left, top), ((width - OUTER_SIZE[0]) // 2, (height - OUTER_SIZE[1]) // 2))
 
     def test_controls_have_their_classes_and_texts(self):
+        # Read from another process with WM_GETTEXT, as screen readers and test tools do.
         children = self.program.children
         self.assertEqual(sorted(child.cls for child in children),
                          sorted(["TLabel", "TLabel", "TPanel", "TPanel", "TBitBtn", "TBitBtn", "TMaskEdit", "TMemo"]))
@@ -29,6 +30,7 @@ class StartupTest(SharedProgramTest):
         self.assertEqual(buttons, ["&Close", "OK"])
         self.assertEqual(self.program.control("TMaskEdit").text, BLANK_FIELD)
         self.assertEqual(self.program.control("TMemo").text, INITIAL_MEMO)
+        # The labels are real static windows, not text painted by their parent.
         labels = [child.text for child in self.program.controls("TLabel")]
         self.assertIn(PROMPT, labels)
         credit = next(text for text in labels if text != PROMPT)
@@ -46,6 +48,8 @@ class StartupTest(SharedProgramTest):
         self.assertEqual(sorted(child.cls for child in top_level), ["TLabel", "TMemo", "TPanel", "TPanel"])
 
     def test_layout_stacks_banner_output_prompt_and_buttons(self):
+        # Labels size themselves to their text, whose width depends on the fonts Wine has: only the
+        # banner's height is taken as found, everything else is fixed by the window's definition.
         program = self.program
         width, height = program.info().client_size
         self.assertEqual((width, height), (432, 293))
@@ -63,6 +67,7 @@ class StartupTest(SharedProgramTest):
         self.assertEqual(program.control("TLabel", PROMPT).bounds[:2], (0, 12))
 
     def test_focus_is_in_the_number_field(self):
+        # The first activation moves the focus from the first control in tab order into the field.
         focused, active = self.probe.focus(self.program.hwnd)
         self.assertEqual(focused, self.program.field)
         self.assertEqual(active, self.program.hwnd)
@@ -71,6 +76,7 @@ class StartupTest(SharedProgramTest):
         self.assertEqual(self.bells.settled_count() - self.bells_at_start, 0)
 
     def _panel_of(self, cls):
+        """The bounds of the panel holding the first control of the class."""
         panel = self.program.controls(cls)[0].parent
         return next(child.bounds for child in self.program.children if child.hwnd == panel)
 

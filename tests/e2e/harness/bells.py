@@ -19,6 +19,7 @@ class BellCounter:
             raise RuntimeError("BellCount did not start")
         threading.Thread(target=self._read, daemon=True).start()
 
+    # BellCount's lines arrive while the tests run; a thread keeps the counts current without polling it.
     def _read(self):
         for line in self._process.stdout:
             with self._lock:

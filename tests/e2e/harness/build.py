@@ -41,8 +41,7 @@ def build_windows_helper(arch, sources, target, headers=(), flags=()):
 
 
 def build_probe(arch):
-    # A GUI-subsystem exe: Wine puts console programs started from Linux on a desktop of their own,
-    # where EnumWindows does not see the program's windows.
+    """probe.exe for the architecture of the exe under test, so that both run in the same prefix."""
     sources = sorted(glob.glob(os.path.join(HERE, "probe", "*.cpp")))
     headers = glob.glob(os.path.join(HERE, "probe", "*.h"))
     return build_windows_helper(arch, sources, os.path.join(OUT, "probe.exe"), headers)

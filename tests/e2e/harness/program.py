@@ -31,9 +31,14 @@ class Program:
         wait_until(lambda: self.probe.top(main_class) == 0, 15, "the previous program's window to go")
         self.process = session.wine.popen([exe or session.exe], limit, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL)
-        self.hwnd = wait_until(self._main_window, 30, "the main window")
+        try:
+            self.hwnd = wait_until(self._main_window, 30, "the main window")
+        except AssertionError:
+            self.stop()
+            raise AssertionError(f"no main window; top-level windows: {self.probe.ask('tops')}") from None
         self.children = self.probe.tree(self.hwnd)
 
+    # A program that ends before its window shows would otherwise be waited for in vain.
     def _main_window(self):
         if self.process.poll() is not None:
             raise AssertionError(f"the program ended at start with code {self.process.returncode}")

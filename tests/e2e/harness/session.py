@@ -25,6 +25,7 @@ class Session:
         self._lock = None
 
     def start(self):
+        # The lock first: building helpers or touching the prefix during another run would disturb it.
         self._take_lock()
         loader, self.arch = pick_loader()
         self.exe = build_program(self.arch)

@@ -30,6 +30,7 @@ class VirtualScreen:
         wait_until(self._answers, timeout=10, what=f"Xvfb on {self.display}")
         return self.display
 
+    # The announced number comes before the server accepts clients: wait until one can talk to it.
     def _answers(self):
         probe = subprocess.run(["xdpyinfo", "-display", self.display],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -14,7 +14,6 @@ std::string FormatWnd(HWND Wnd);
 int ParseInt(const std::wstring& Word);
 
 // Window queries (ProbeQueries.cpp).
-TAnswer CmdDesktop(const TWords& Args);
 TAnswer CmdTop(const TWords& Args);
 TAnswer CmdTops(const TWords& Args);
 TAnswer CmdTree(const TWords& Args);

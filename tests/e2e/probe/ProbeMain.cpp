@@ -1,5 +1,6 @@
 // A long-running Win32 helper for the end-to-end tests: reads one command per line on stdin and answers
-// with lines on stdout, closed by a line holding a single full stop.
+// with lines on stdout, closed by a line holding a single full stop. Built as a GUI-subsystem exe:
+// Wine puts console programs started from Linux on a desktop of their own, out of EnumWindows' sight.
 #include "ProbeCommands.h"
 #include "ProbeText.h"
 
@@ -15,8 +16,7 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 16> Commands{{
-    {L"desktop", 1, false, CmdDesktop},
+const std::array<TCommand, 15> Commands{{
     {L"top", 1, false, CmdTop},
     {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},
@@ -48,6 +48,7 @@ TWords Split(const std::wstring& Line, size_t Count) {
   return Words;
 }
 
+// Runs the command named by the line's first word; an unknown name is answered, not fatal.
 TAnswer Dispatch(const std::wstring& Line) {
   const std::wstring Name = Line.substr(0, Line.find(L' '));
   for (const TCommand& Command : Commands) {
@@ -60,7 +61,8 @@ TAnswer Dispatch(const std::wstring& Line) {
   return {"error unknown command"};
 }
 
-// Reads stdin byte by byte up to a line feed; false at the end of input.
+// Reads stdin byte by byte up to a line feed; false at the end of input. Unbuffered, so that nothing
+// is read ahead of the command being answered.
 bool ReadLine(HANDLE Input, std::string& Line) {
   Line.clear();
   char Char = 0;
@@ -72,6 +74,7 @@ bool ReadLine(HANDLE Input, std::string& Line) {
   return !Line.empty();
 }
 
+// Raw bytes to the pipe: the C runtime's text mode would turn UTF-8 and line ends into something else.
 void WriteAll(HANDLE Output, const std::string& Text) {
   DWORD Written = 0;
   ::WriteFile(Output, Text.data(), static_cast<DWORD>(Text.size()), &Written, nullptr);

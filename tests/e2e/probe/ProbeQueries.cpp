@@ -24,15 +24,9 @@ template <typename TVisit> BOOL CALLBACK VisitThunk(HWND Wnd, LPARAM Param) {
   return TRUE;
 }
 
-// The desktop whose windows the queries see; null for the probe's own.
-HDESK Desktop = nullptr;
-
 // Hands every top-level window of the desktop to a callback, the invisible ones included.
 template <typename TVisit> void ForEachTop(TVisit Visit) {
-  if (Desktop)
-    ::EnumDesktopWindows(Desktop, VisitThunk<TVisit>, reinterpret_cast<LPARAM>(&Visit));
-  else
-    ::EnumWindows(VisitThunk<TVisit>, reinterpret_cast<LPARAM>(&Visit));
+  ::EnumWindows(VisitThunk<TVisit>, reinterpret_cast<LPARAM>(&Visit));
 }
 
 // Hands every descendant of a window to a callback, parents before their children.
@@ -69,15 +63,6 @@ std::string FormatWnd(HWND Wnd) {
 
 int ParseInt(const std::wstring& Word) {
   return std::stoi(Word);
-}
-
-// desktop NAME: looks at the windows of a named desktop, such as a Wine virtual desktop, from now on.
-TAnswer CmdDesktop(const TWords& Args) {
-  HDESK Opened = ::OpenDesktopW(Args.at(0).c_str(), 0, FALSE, DESKTOP_ENUMERATE | DESKTOP_READOBJECTS);
-  if (!Opened) return {"failed"};
-  if (Desktop) ::CloseDesktop(Desktop);
-  Desktop = Opened;
-  return {"ok"};
 }
 
 // top CLASS: the first visible top-level window of that class, else 0.

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+// The probe's protocol is UTF-8; Windows' W functions take UTF-16.
 std::wstring Utf8ToWide(const std::string& Text) {
   if (Text.empty()) return {};
   const int Size = static_cast<int>(Text.size());
@@ -21,6 +22,7 @@ std::string WideToUtf8(const std::wstring& Text) {
   return Result;
 }
 
+// The reverse of Unescape; the Python side of the protocol mirrors both.
 std::string Escape(const std::wstring& Text) {
   std::wstring Out;
   for (const wchar_t Char : Text) {
@@ -61,6 +63,7 @@ bool ReadWindowText(HWND Wnd, unsigned TimeoutMs, std::wstring& Text) {
   return true;
 }
 
+// Class names are at most 256 characters long, by the rules of RegisterClass.
 std::wstring ClassOf(HWND Wnd) {
   wchar_t Name[256] = {};
   const int Length = ::GetClassNameW(Wnd, Name, 256);
