@@ -57,7 +57,7 @@ def build_bell_counter():
 
 
 def build_program(arch):
-    """The exe under test: $E2E_EXE if set, else the preset's Mivo.exe, built when it is missing.
+    """The exe under test: $E2E_EXE if set, else the preset's Mivo.exe, built when missing or stale.
 
     The win32 preset gives the real 32-bit program; where Wine runs only 64-bit programs, the win64
     preset builds the same sources for x86-64.
@@ -68,7 +68,10 @@ def build_program(arch):
     if preset == "win64":
         _note("Wine here runs 64-bit programs only (no native 32-bit support): testing the win64 build")
     exe = os.path.join(REPO, "build", preset, "Mivo.exe")
-    if not os.path.exists(exe):
+    # Missing, or older than a source: testing a stale exe would report on code that is gone.
+    sources = [path for folder in ("src", "res", "cmake") for path in
+               glob.glob(os.path.join(REPO, folder, "**", "*"), recursive=True) if os.path.isfile(path)]
+    if _stale(exe, sources + [os.path.join(REPO, "CMakeLists.txt")]):
         _note(f"building the {preset} preset")
         subprocess.run(["cmake", "--preset", preset], cwd=REPO, check=True, stdout=subprocess.DEVNULL)
         subprocess.run(["cmake", "--build", "--preset", preset], cwd=REPO, check=True)
