@@ -1,6 +1,7 @@
 // Factorisation by trial division with precomputed inverses, cut short by a Miller-Rabin primality test.
 #include "PrimeFactors.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -122,13 +123,13 @@ TPrimeFactors::TPrimeFactors(std::int32_t Number) {
   const auto Add = [this](std::uint32_t Prime, int Exponent) {
     FFactors[static_cast<std::size_t>(FCount++)] = {static_cast<std::int32_t>(Prime), Exponent};
   };
-  // Removes every factor D.Prime from N.
-  const auto DivideOut = [&N, &Add](const TDivisor& D) {
+  const auto Divides = [&N](const TDivisor& D) { return N * D.Inverse <= D.Limit; };
+  const auto DivideOut = [&N, &Add, &Divides](const TDivisor& D) {
     int Exponent = 0;
     do {
       N *= D.Inverse;
       ++Exponent;
-    } while (N * D.Inverse <= D.Limit);
+    } while (Divides(D));
     Add(D.Prime, Exponent);
   };
 
@@ -140,14 +141,21 @@ TPrimeFactors::TPrimeFactors(std::int32_t Number) {
   }
   const TDivisor* D = Divisors.data();
   for (const TDivisor* SmallEnd = D + SmallDivisorCount; D != SmallEnd && D->Square <= N; ++D)
-    if (N * D->Inverse <= D->Limit) DivideOut(*D);
-  // Each cofactor left by a found factor is tested once. The scan stops at the first prime whose square
-  // exceeds N, at the latest at the table's last prime; anything left above 1 is then prime.
+    if (Divides(*D)) DivideOut(*D);
+  // Each cofactor left by a found factor is tested once, then scanned for its next factor up to its
+  // square root (never past the table's last prime, whose square exceeds every N); when none is there,
+  // whatever is left above 1 is prime.
   while (D->Square <= N) {
     if (N >= MinTestedCofactor && IsPrime(N)) break;
-    while (D->Square <= N && N * D->Inverse > D->Limit)
+    const TDivisor* End =
+        std::partition_point(D, &Divisors.back(), [N](const TDivisor& Next) { return Next.Square <= N; });
+    // Four tests per step keep the branch and loop overhead low on this hot path.
+    while (End - D >= 4 && !Divides(D[0]) && !Divides(D[1]) && !Divides(D[2]) && !Divides(D[3]))
+      D += 4;
+    while (D != End && !Divides(*D))
       ++D;
-    if (D->Square <= N) DivideOut(*D++);
+    if (D == End) break;
+    DivideOut(*D++);
   }
   if (N > 1) Add(N, 1);
 }
