@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <utility>
@@ -116,17 +117,17 @@ TEST(PrimeFactorsTest, HardAndExtremeInputs) {
 }
 
 // Products of two primes near the square root of INT32_MAX need the longest trial division.
-TEST(PrimeFactorsTest, SemiprimesOfLargestTrialPrimes) {
-  std::vector<std::int32_t> Primes;
-  for (std::int32_t Candidate = 46340; Primes.size() < 12; --Candidate)
+TEST(PrimeFactorsTest, SemiprimesOfLargeTrialPrimes) {
+  std::vector<std::int32_t> Primes = {30011, 40009, 44449};
+  for (std::int32_t Candidate = 46340; Primes.size() < 15; --Candidate)
     if (OracleIsPrime(Candidate)) Primes.push_back(Candidate);
-  for (const std::int32_t Small : Primes)
-    for (const std::int32_t Large : {46337, 44449, 40009, 30011})
-      if (Small <= Large) {
-        const TFactorList Expected =
-            Small == Large ? TFactorList{{Small, 2}} : TFactorList{{Small, 1}, {Large, 1}};
-        EXPECT_EQ(Factorise(Small * Large), Expected) << Small << " * " << Large;
-      }
+  for (const std::int32_t First : Primes)
+    for (const std::int32_t Second : Primes) {
+      const auto [Small, Large] = std::minmax(First, Second);
+      const TFactorList Expected =
+          Small == Large ? TFactorList{{Small, 2}} : TFactorList{{Small, 1}, {Large, 1}};
+      EXPECT_EQ(Factorise(Small * Large), Expected) << Small << " * " << Large;
+    }
 }
 
 TEST(PrimeFactorsTest, RandomLargeNumbersAreFactorised) {
