@@ -3,8 +3,13 @@
 
 int main() {
   TApplication Program;
-  Application->Initialize();
-  Application->CreateForm(fmExample);
-  Application->Run();
+  try {
+    Application->Initialize();
+    Application->CreateForm(fmExample);
+    Application->Run();
+  } catch (const std::exception& Error) {
+    // A window that cannot be created (a bad definition, a failed system call) is reported, not crashed on.
+    Application->ShowException(Error);
+  }
   return 0;
 }
