@@ -10,6 +10,7 @@ int main() {
   } catch (const std::exception& Error) {
     // A window that cannot be created (a bad definition, a failed system call) is reported, not crashed on.
     Application->ShowException(Error);
+    return 1;
   }
   return 0;
 }
