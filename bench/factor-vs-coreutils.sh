@@ -7,9 +7,8 @@ Root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 Bench="$Root/build/host/bench/MivoBench"
 Runs="${RUNS:-5}"
 
-if [[ ! -x "$Bench" ]]; then
-  (cd "$Root" && cmake --preset host && cmake --build --preset host --target MivoBench)
-fi
+# Always (re)build: an up-to-date benchmark costs Ninja nothing, a stale one would report old figures.
+(cd "$Root" && cmake --preset host >/dev/null && cmake --build --preset host --target MivoBench >/dev/null)
 command -v factor >/dev/null || { echo "coreutils factor not found" >&2; exit 1; }
 
 Work="$(mktemp -d)"
