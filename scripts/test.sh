@@ -18,6 +18,4 @@ cmake --preset win32 >/dev/null
 cmake --build --preset win32
 file build/win32/Mivo.exe | grep -q 'PE32 executable (GUI) Intel 80386' || { echo "Mivo.exe is not a 32-bit GUI exe"; exit 1; }
 
-if [ -x scripts/e2e.sh ]; then
-  scripts/e2e.sh
-fi
+scripts/e2e.sh
