@@ -118,9 +118,9 @@ void TWin32WidgetSet::CreateHandle(TControl& Control) {
   if (auto* Form = dynamic_cast<TForm*>(&Control)) {
     const HINSTANCE Instance = ::GetModuleHandleW(nullptr);
     ::SendMessageW(Window, WM_SETICON, ICON_BIG,
-                   reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"FORMICON", IMAGE_ICON, 32, 32, 0)));
+                   reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"WINDOWICON", IMAGE_ICON, 32, 32, 0)));
     ::SendMessageW(Window, WM_SETICON, ICON_SMALL,
-                   reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"FORMICON", IMAGE_ICON, 16, 16, 0)));
+                   reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"WINDOWICON", IMAGE_ICON, 16, 16, 0)));
     RECT Client{};
     ::GetClientRect(Window, &Client);
     Form->DoResize(Client.right, Client.bottom);
