@@ -228,6 +228,7 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
   case WM_CLEAR: Guarded([&] { Edit.DoClear(); }); return 0;
   case WM_UNDO:
   case EM_UNDO: Guarded([&] { Edit.DoUndo(); }); return 0;
+  case EM_CANUNDO: return Edit.CanUndo(); // enables the context menu's Undo
   case WM_SETFOCUS: {
     const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
     NoteFocus(Window);
