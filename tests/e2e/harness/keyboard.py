@@ -17,6 +17,6 @@ def press(display, xid, *keys):
     _xdotool(display, "windowfocus", "--sync", str(xid), "key", "--delay", "15", *keys)
 
 
-def click(display, x, y):
-    """A left click at a point of the screen."""
-    _xdotool(display, "mousemove", "--sync", str(x), str(y), "click", "1")
+def click(display, x, y, count=1):
+    """A left click at a point of the screen; count 2 is a double click."""
+    _xdotool(display, "mousemove", "--sync", str(x), str(y), "click", "--repeat", str(count), "--delay", "80", "1")

@@ -131,6 +131,21 @@ class Probe:
         answer = self.ask(f"text {hwnd}")[0]
         return None if answer == "\\?" else unescape(answer)
 
+    def selection(self, hwnd):
+        """An edit control's selection (start, end) read with EM_GETSEL, or None when it did not answer."""
+        answer = self.ask(f"sel {hwnd}")[0]
+        return None if answer == "\\?" else tuple(int(word) for word in answer.split(" "))
+
+    def char_position(self, hwnd, index):
+        """The screen point of an edit control's character index (its top-left corner), or None."""
+        answer = self.ask(f"charpos {hwnd} {index}")[0]
+        return None if answer == "\\?" else tuple(int(word) for word in answer.split(" "))
+
+    def clipboard(self):
+        """The Windows clipboard's text, or None when it holds none; under Wine, the X clipboard's text."""
+        answer = self.ask("clip")[0]
+        return None if answer == "\\?" else unescape(answer)
+
     def focus(self, hwnd):
         """The focused window of the thread that owns hwnd, and the active window."""
         focused, active, _ = self.ask(f"focus {hwnd}")[0].split(" ")

@@ -93,8 +93,11 @@ class Program:
     def press(self, *keys, hwnd=None):
         keyboard.press(self.session.display, self.probe.xid(hwnd or self.hwnd), *keys)
 
-    def click(self, child):
-        keyboard.click(self.session.display, *child.centre)
+    def click(self, child, count=1):
+        keyboard.click(self.session.display, *child.centre, count)
+
+    def click_at(self, x, y):
+        keyboard.click(self.session.display, x, y)
 
     # Message boxes and the end of the run.
 

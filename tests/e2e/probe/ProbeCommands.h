@@ -22,6 +22,9 @@ TAnswer CmdText(const TWords& Args);
 TAnswer CmdFocus(const TWords& Args);
 TAnswer CmdXid(const TWords& Args);
 TAnswer CmdScreen(const TWords& Args);
+TAnswer CmdSel(const TWords& Args);
+TAnswer CmdCharPos(const TWords& Args);
+TAnswer CmdClip(const TWords& Args);
 
 // Actions on the program's windows (ProbeActions.cpp).
 TAnswer CmdPost(const TWords& Args);

@@ -16,7 +16,7 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 15> Commands{{
+const std::array<TCommand, 18> Commands{{
     {L"top", 1, false, CmdTop},
     {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},
@@ -25,6 +25,9 @@ const std::array<TCommand, 15> Commands{{
     {L"focus", 1, false, CmdFocus},
     {L"xid", 1, false, CmdXid},
     {L"screen", 1, true, CmdScreen},
+    {L"sel", 1, false, CmdSel},
+    {L"charpos", 2, false, CmdCharPos},
+    {L"clip", 0, false, CmdClip},
     {L"post", 4, false, CmdPost},
     {L"endsession", 1, false, CmdEndSession},
     {L"move", 5, false, CmdMove},

@@ -147,3 +147,40 @@ TAnswer CmdScreen(const TWords& Args) {
           std::to_string(::GetSystemMetrics(SM_CYSCREEN)) + " " + std::to_string(Dpi) + " " +
           std::to_string(Digit.cy)};
 }
+
+// sel HWND: an edit control's selection as start and end; the end equals the start when nothing is.
+TAnswer CmdSel(const TWords& Args) {
+  DWORD_PTR Packed = 0;
+  // Null pointers: the packed result is all another process can read, and it is enough here.
+  if (!::SendMessageTimeoutW(ParseWnd(Args.at(0)), EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, TextTimeoutMs, &Packed))
+    return {"\\?"};
+  return {std::to_string(LOWORD(Packed)) + " " + std::to_string(HIWORD(Packed))};
+}
+
+// charpos HWND INDEX: the screen point of the top-left corner of an edit control's character, or "\?".
+TAnswer CmdCharPos(const TWords& Args) {
+  HWND Edit = ParseWnd(Args.at(0));
+  DWORD_PTR Packed = 0;
+  const auto Index = static_cast<WPARAM>(ParseInt(Args.at(1)));
+  if (!::SendMessageTimeoutW(Edit, EM_POSFROMCHAR, Index, 0, SMTO_ABORTIFHUNG, TextTimeoutMs, &Packed) ||
+      Packed == static_cast<DWORD_PTR>(-1))
+    return {"\\?"};
+  // Client coordinates as signed words: a character scrolled out of view lies left of the client area.
+  POINT Point{static_cast<short>(LOWORD(Packed)), static_cast<short>(HIWORD(Packed))};
+  ::ClientToScreen(Edit, &Point);
+  return {std::to_string(Point.x) + " " + std::to_string(Point.y)};
+}
+
+// clip: the clipboard's Unicode text, escaped, or "\?" when there is none. Under Wine this pulls the
+// X selection's current text, so it tells when text put there by an X client has reached Windows.
+TAnswer CmdClip(const TWords&) {
+  if (!::OpenClipboard(nullptr)) return {"\\?"};
+  std::string Answer = "\\?";
+  if (const HANDLE Data = ::GetClipboardData(CF_UNICODETEXT))
+    if (const auto* Chars = static_cast<const wchar_t*>(::GlobalLock(Data))) {
+      Answer = Escape(Chars);
+      ::GlobalUnlock(Data);
+    }
+  ::CloseClipboard();
+  return {Answer};
+}

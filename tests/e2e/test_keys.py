@@ -1,0 +1,299 @@
+"""Keys, focus and the number field in the running program with real X key and mouse events: the
+window's keys table, the Tab order, the default-button frame, and the field's cell editing with the X
+clipboard."""
+import subprocess
+import unittest
+from dataclasses import dataclass
+
+from harness.cases import BLANK_FIELD, SessionTest, SharedProgramTest
+from harness.clipboard import XClipboard
+from harness.polling import wait_equal, wait_until
+
+# The tab order, cyclic: Tab from the last control goes back to the first.
+TAB_ORDER = ["bbRun", "bbClose", "edInput", "mmOutput"]
+CURSOR_AT_END = (10, 10)  # EM_GETSEL after the last cell: nothing highlighted
+
+
+def prime_report(prime):
+    """The block the Run command appends for a prime."""
+    return f"\r\nЧисло {prime} разлагается на множители :\r\n{prime} в степени 1\r\n"
+
+
+def cursor_on(cell):
+    """EM_GETSEL of the one-cell cursor on a cell."""
+    return (cell, cell + 1) if cell < 10 else CURSOR_AT_END
+
+
+class FocusMixin:
+    """Finds the four focusable controls and moves the focus between them with real Tab keys."""
+
+    def control_hwnds(self, program):
+        return {"bbRun": program.control("TBitBtn", "OK").hwnd, "bbClose": program.control("TBitBtn", "&Close").hwnd,
+                "edInput": program.field, "mmOutput": program.memo}
+
+    def focused_name(self, program):
+        focused = program.focused()
+        return next((name for name, hwnd in self.control_hwnds(program).items() if hwnd == focused), focused)
+
+    def move_focus(self, program, name):
+        """Presses Tab until the named control has the focus, waiting for each move."""
+        for _ in TAB_ORDER:
+            before = self.focused_name(program)
+            if before == name:
+                return
+            program.press("Tab")
+            wait_until(lambda: self.focused_name(program) != before, 5, f"Tab to move the focus from {before}")
+        self.assertEqual(self.focused_name(program), name)
+
+
+class KeysTest(FocusMixin, SharedProgramTest):
+    """The keys table on one run of the program; each test starts with the focus in a blank field."""
+
+    def setUp(self):
+        self.hwnds = self.control_hwnds(self.program)
+        self.blank_field()
+
+    def blank_field(self):
+        """Puts the focus into the field and blanks every cell."""
+        self.move_focus(self.program, "edInput")
+        self.program.press("Home", "shift+End", "Delete")
+        wait_equal(lambda: self.program.text(self.program.field), BLANK_FIELD, 5, "the blanked field")
+
+    def focus(self):
+        return self.focused_name(self.program)
+
+    def type_number(self, digits):
+        self.program.type(digits)
+        wait_equal(lambda: self.program.text(self.program.field), digits.ljust(10), 5, "the typed number")
+
+    def test_tab_and_shift_tab_cycle_through_the_controls(self):
+        # From the field once round in each direction.
+        forward = ["mmOutput", "bbRun", "bbClose", "edInput"]
+        for key, order in (("Tab", forward), ("shift+Tab", ["bbClose", "bbRun", "mmOutput", "edInput"])):
+            for expected in order:
+                with self.subTest(key=key, to=expected):
+                    self.program.press(key)
+                    wait_equal(self.focus, expected, 5, f"the focus after {key}")
+
+    def test_arrows_move_between_the_buttons_and_wrap(self):
+        self.move_focus(self.program, "bbRun")
+        for key, expected in [("Right", "bbClose"), ("Right", "bbRun"), ("Left", "bbClose"), ("Left", "bbRun"),
+                              ("Down", "bbClose"), ("Down", "bbRun"), ("Up", "bbClose")]:
+            with self.subTest(key=key, to=expected):
+                self.program.press(key)
+                wait_equal(self.focus, expected, 5, f"the focus after {key}")
+
+    def test_enter_and_space_press_ok(self):
+        # Wherever the key was pressed, the command ends by focusing the field.
+        for where, key, prime in [("edInput", "Return", 13), ("bbRun", "Return", 7), ("bbRun", "space", 5)]:
+            with self.subTest(where=where, key=key):
+                self.blank_field()
+                self.type_number(str(prime))
+                self.move_focus(self.program, where)
+                memo_before = self.program.text(self.program.memo)
+                bells_before = self.bells.settled_count()
+                self.program.press(key)
+                wait_equal(lambda: self.program.text(self.program.memo), memo_before + prime_report(prime), 10,
+                           "the report")
+                wait_equal(lambda: self.program.text(self.program.field), BLANK_FIELD, 5, "the blanked field")
+                self.assertEqual(self.focus(), "edInput")
+                # A second press would have found the field blank: the beeps tell one press from two.
+                self.assertEqual(self.bells.settled_count() - bells_before, 1)
+
+    def test_enter_in_the_output_area_only_breaks_the_line(self):
+        self.type_number("7")
+        self.move_focus(self.program, "mmOutput")
+        memo = self.program.memo
+        memo_before = self.program.text(memo)
+        caret = self.probe.selection(memo)[0]
+        bells_before = self.bells.settled_count()
+        self.program.press("Return", "Tab")
+        wait_equal(self.focus, "bbRun", 5, "the focus after Tab")  # Return has been handled before Tab
+        self.assertEqual(self.program.text(memo), memo_before[:caret] + "\r\n" + memo_before[caret:])
+        self.assertEqual(self.program.text(self.program.field), "7".ljust(10), "OK must not be pressed")
+        self.assertEqual(self.bells.settled_count() - bells_before, 0)
+
+    def test_escape_has_no_window_level_effect(self):
+        for where in TAB_ORDER:
+            with self.subTest(where=where):
+                self.move_focus(self.program, where)
+                memo_before = self.program.text(self.program.memo)
+                bells_before = self.bells.settled_count()
+                self.program.press("Escape", "Tab")
+                following = TAB_ORDER[(TAB_ORDER.index(where) + 1) % len(TAB_ORDER)]
+                wait_equal(self.focus, following, 5, "the focus after Escape, Tab")
+                self.assertEqual(self.probe.top("TMessageForm"), 0, "no box may open")
+                info = self.program.info()
+                self.assertTrue(info.visible and info.enabled)
+                self.assertIsNone(self.program.process.poll(), "the program must still run")
+                self.assertEqual(self.program.text(self.program.memo), memo_before)
+                self.assertEqual(self.bells.settled_count() - bells_before, 0)
+
+    def test_double_click_on_ok_is_two_presses(self):
+        # The first press reports and focuses the field; the second finds the field blank and does
+        # nothing, so the focus stays on OK, which its mouse-down took. One press would leave it in the field.
+        for clicks, focus_after in [(1, "edInput"), (2, "bbRun")]:
+            with self.subTest(clicks=clicks):
+                self.blank_field()
+                self.type_number("7")
+                memo_before = self.program.text(self.program.memo)
+                bells_before = self.bells.settled_count()
+                self.program.click(self.program.control("TBitBtn", "OK"), clicks)
+                wait_equal(lambda: self.program.text(self.program.memo), memo_before + prime_report(7), 10,
+                           "the report")
+                wait_equal(self.focus, focus_after, 5, "the focus after the clicks")
+                self.program.press("Tab")  # once the Tab shows, the last mouse-up has been handled too
+                wait_until(lambda: self.focus() != focus_after, 5, "the focus to move on")
+                self.assertEqual(self.program.text(self.program.memo), memo_before + prime_report(7))
+                self.assertEqual(self.bells.settled_count() - bells_before, 1)
+
+    def test_default_frame_follows_the_focus(self):
+        # Read from the screen: a framed button's outer pixel column is black, else the 3-D highlight.
+        for where, framed in [("edInput", "bbRun"), ("mmOutput", "bbRun"), ("bbRun", "bbRun"),
+                              ("bbClose", "bbClose")]:
+            with self.subTest(focus=where):
+                self.move_focus(self.program, where)
+                wait_equal(self.framed_buttons, [framed], 5, "the framed buttons")
+
+    def framed_buttons(self):
+        return [name for name in ("bbRun", "bbClose") if self.left_edge_pixel(name) == (0, 0, 0)]
+
+    def left_edge_pixel(self, name):
+        button = next(child for child in self.program.children if child.hwnd == self.hwnds[name])
+        x, y = button.screen[0], (button.screen[1] + button.screen[3]) // 2
+        # -silent: import otherwise rings the X bell, which would count as the program's beeps.
+        shot = subprocess.run(["import", "-display", self.session.display, "-window", "root", "-crop", f"1x1+{x}+{y}",
+                               "-silent", "-depth", "8", "txt:-"], capture_output=True, text=True, check=True)
+        rgb = shot.stdout.splitlines()[-1].split("(")[1].split(")")[0]
+        return tuple(int(float(value)) for value in rgb.split(",")[:3])
+
+
+class CloseKeysTest(FocusMixin, SessionTest):
+    """Keys that press Close, each on a run of its own, since pressing it ends the program."""
+
+    def test_close_by_key(self):
+        for name, where, key in [("Enter on Close", "bbClose", "Return"), ("Space on Close", "bbClose", "space"),
+                                 ("C on OK", "bbRun", "c"), ("Alt+C in the output area", "mmOutput", "alt+c")]:
+            with self.subTest(name):
+                program = self.start_program()
+                self.move_focus(program, where)
+                bells_before = self.bells.settled_count()
+                program.press(key)
+                box = program.wait_box()
+                self.assertEqual(self.bells.settled_count() - bells_before, 1, "one beep before the notice")
+                self.assertIn("Kestrum", box.message)
+                self.assertTrue(program.info().visible, "the window stays on screen under the notice")
+                program.press("Return", hwnd=box.hwnd)
+                self.assertEqual(program.wait_exit(), 0)
+
+
+@dataclass
+class FieldCase:
+    name: str
+    before: str  # typed into the blank field first, a blank cell skipped with Right
+    cursor: int  # then Home and this many Right
+    keys: str  # xdotool key names, space-separated
+    after: str
+    selection: tuple  # EM_GETSEL afterwards
+    bells: int = 0
+    clip: str = None  # put on the X clipboard first
+    clip_after: str = None  # on the X clipboard afterwards
+
+
+FIELD_CASES = [
+    FieldCase("digits overwrite and move on", "", 0, "3 6 0", "360       ", cursor_on(3)),
+    FieldCase("a digit over a digit", "1234567890", 4, "0", "1234067890", cursor_on(5)),
+    FieldCase("letter, space and signs refused", "12", 2, "a space plus minus", "12        ", cursor_on(2), bells=4),
+    FieldCase("after the tenth cell dropped silently", "123456789", 9, "0 5 a space", "1234567890", CURSOR_AT_END),
+    FieldCase("Delete blanks, the cursor stays", "1234567890", 4, "Delete Delete", "1234 67890", cursor_on(4)),
+    FieldCase("Backspace blanks the cell before", "1234567890", 4, "BackSpace BackSpace", "12  567890",
+              cursor_on(2)),
+    FieldCase("a selection blanked by Delete", "1234567890", 2, "shift+Right shift+Right Delete", "12   67890",
+              cursor_on(2)),
+    FieldCase("a selection blanked, then a letter refused", "1234567890", 2, "shift+Right shift+Right x",
+              "12   67890", cursor_on(2), bells=1),
+    FieldCase("Home goes to the first cell", "123", 5, "Home 7", "723       ", cursor_on(1)),
+    FieldCase("End goes after the last cell", "123", 1, "End 7", "123       ", CURSOR_AT_END),
+    FieldCase("Up and Down ignored", "123", 2, "Up Down 9", "129       ", cursor_on(3)),
+    FieldCase("Tab in selects everything", "12 4", 0, "shift+Tab Tab", "12 4      ", (0, 10)),
+    FieldCase("Escape restores the text at focus", "123", 0, "shift+Tab Tab 4 5 Escape", "123       ",
+              cursor_on(0)),
+    FieldCase("Escape with nothing edited", "56", 0, "shift+Tab Tab Right Escape", "56        ", cursor_on(1)),
+    FieldCase("Ctrl+V: non-digits leave blanks", "9999999999", 0, "ctrl+v", "4 59999999", cursor_on(3),
+              clip="4a5"),
+    FieldCase("Shift+Insert: surplus ignored", "", 4, "shift+Insert", "    987654", CURSOR_AT_END,
+              clip="98765432101234"),
+    FieldCase("Ctrl+X blanks and copies", "1234567890", 2, "shift+Right shift+Right ctrl+x", "12   67890",
+              cursor_on(2), clip="old", clip_after="345"),
+    FieldCase("Ctrl+C copies", "1234567890", 5, "shift+End ctrl+c", "1234567890", (5, 10), clip="old",
+              clip_after="67890"),
+]
+
+
+class NumberFieldTest(FocusMixin, SharedProgramTest):
+    """The number field's cell editing with real keys, on one run of the program."""
+
+    def setUp(self):
+        self.clipboard = XClipboard(self.session.display)
+        self.addCleanup(self.clipboard.stop)
+
+    def state(self):
+        """The field's text and EM_GETSEL selection; the text is always ten cells."""
+        return self.program.text(self.program.field), self.probe.selection(self.program.field)
+
+    def prepare(self, cells, cursor):
+        """Blanks the field with keys, types the cells and places the cursor."""
+        self.move_focus(self.program, "edInput")
+        typing = ["Right" if char == " " else char for char in cells]
+        self.program.press("Home", "shift+End", "Delete", *typing, "Home", *["Right"] * cursor)
+        wait_equal(self.state, (cells.ljust(10), cursor_on(cursor)), 5, "the prepared field")
+
+    def put_on_clipboard(self, text):
+        self.clipboard.put(text)
+        # Wine offers an X client's text to Windows programs once it has seen the new owner.
+        wait_equal(self.probe.clipboard, text, 5, "the X clipboard's text on the Windows side")
+
+    def test_editing_keys(self):
+        for case in FIELD_CASES:
+            with self.subTest(case.name):
+                self.run_case(case)
+
+    def run_case(self, case):
+        if case.clip is not None:
+            self.put_on_clipboard(case.clip)
+        self.prepare(case.before, case.cursor)
+        bells_before = self.bells.settled_count()
+        self.program.press(*case.keys.split())
+        wait_equal(self.state, (case.after, case.selection), 5, "the field")
+        # A cursor key with a visible effect: once it shows, every key before it has been handled.
+        barrier, moved = ("End", CURSOR_AT_END) if case.selection == cursor_on(0) else ("Home", cursor_on(0))
+        self.program.press(barrier)
+        wait_equal(self.state, (case.after, moved), 5, f"the field after {barrier}")
+        self.assertEqual(len(self.program.text(self.program.field)), 10)
+        self.assertEqual(self.bells.settled_count() - bells_before, case.bells)
+        self.assertEqual(self.focused_name(self.program), "edInput")
+        if case.clip_after is not None:
+            wait_equal(self.clipboard.read, case.clip_after, 5, "the X clipboard")
+
+    def test_click_puts_the_cursor_on_the_clicked_cell(self):
+        # From the output area the click also brings the focus, without selecting everything.
+        for where, cells, cell in [("edInput", "1234567890", 6), ("mmOutput", "12", 3), ("edInput", "12", 10)]:
+            with self.subTest(focus=where, cell=cell):
+                self.prepare(cells, 0)
+                self.move_focus(self.program, where)
+                self.program.click_at(*self.cell_point(cell))
+                wait_equal(self.state, (cells.ljust(10), cursor_on(cell)), 5, "the field after the click")
+                self.assertEqual(self.focused_name(self.program), "edInput")
+
+    def cell_point(self, cell):
+        """A screen point inside the cell, or right of the text for the cell count."""
+        field = self.program.control("TMaskEdit")
+        if cell == 10:
+            return field.screen[2] - 4, (field.screen[1] + field.screen[3]) // 2
+        left, top = self.probe.char_position(self.program.field, cell)
+        right = self.probe.char_position(self.program.field, cell + 1)[0] if cell < 9 else left + 4
+        return (left + right) // 2, top + 5
+
+
+if __name__ == "__main__":
+    unittest.main()
