@@ -172,8 +172,12 @@ class CloseKeysTest(FocusMixin, SessionTest):
     """Keys that press Close, each on a run of its own, since pressing it ends the program."""
 
     def test_close_by_key(self):
-        for name, where, key in [("Enter on Close", "bbClose", "Return"), ("Space on Close", "bbClose", "space"),
-                                 ("C on OK", "bbRun", "c"), ("Alt+C in the output area", "mmOutput", "alt+c")]:
+        # Without a window manager Wine waits 2 s for each window it hides, so only the first row waits for
+        # the end of the run (test_closing covers it for every way of closing); the others stop at the notice.
+        for name, where, key, to_the_end in [("Enter on Close", "bbClose", "Return", True),
+                                             ("Space on Close", "bbClose", "space", False),
+                                             ("C on OK", "bbRun", "c", False),
+                                             ("Alt+C in the output area", "mmOutput", "alt+c", False)]:
             with self.subTest(name):
                 program = self.start_program()
                 self.move_focus(program, where)
@@ -183,8 +187,10 @@ class CloseKeysTest(FocusMixin, SessionTest):
                 self.assertEqual(self.bells.settled_count() - bells_before, 1, "one beep before the notice")
                 self.assertIn("Kestrum", box.message)
                 self.assertTrue(program.info().visible, "the window stays on screen under the notice")
-                program.press("Return", hwnd=box.hwnd)
-                self.assertEqual(program.wait_exit(), 0)
+                if to_the_end:
+                    program.press("Return", hwnd=box.hwnd)
+                    self.assertEqual(program.wait_exit(), 0)
+                program.stop()
 
 
 @dataclass
@@ -286,13 +292,13 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
                 self.assertEqual(self.focused_name(self.program), "edInput")
 
     def cell_point(self, cell):
-        """A screen point inside the cell, or right of the text for the cell count."""
+        """The last pixel column of a cell (below 9), nearer the next cell's start than its own; for the cell
+        count, a point right of the text."""
         field = self.program.control("TMaskEdit")
         if cell == 10:
             return field.screen[2] - 4, (field.screen[1] + field.screen[3]) // 2
-        left, top = self.probe.char_position(self.program.field, cell)
-        right = self.probe.char_position(self.program.field, cell + 1)[0] if cell < 9 else left + 4
-        return (left + right) // 2, top + 5
+        top = self.probe.char_position(self.program.field, cell)[1]
+        return self.probe.char_position(self.program.field, cell + 1)[0] - 1, top + 5
 
 
 if __name__ == "__main__":

@@ -17,6 +17,15 @@ def press(display, xid, *keys):
     _xdotool(display, "windowfocus", "--sync", str(xid), "key", "--delay", "15", *keys)
 
 
+def _pointer(display):
+    shell = subprocess.run(["xdotool", "getmouselocation", "--shell"], env={"DISPLAY": display}, check=True,
+                           timeout=30, capture_output=True, text=True).stdout
+    fields = dict(line.split("=", 1) for line in shell.split())
+    return int(fields["X"]), int(fields["Y"])
+
+
 def click(display, x, y, count=1):
     """A left click at a point of the screen; count 2 is a double click."""
-    _xdotool(display, "mousemove", "--sync", str(x), str(y), "click", "--repeat", str(count), "--delay", "80", "1")
+    # `mousemove --sync` to where the pointer already is waits some 15 s for a motion that never comes.
+    move = [] if _pointer(display) == (x, y) else ["mousemove", "--sync", str(x), str(y)]
+    _xdotool(display, *move, "click", "--repeat", str(count), "--delay", "80", "1")
