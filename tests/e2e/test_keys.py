@@ -97,10 +97,11 @@ class KeysTest(FocusMixin, SharedProgramTest):
                            "the report")
                 wait_equal(lambda: self.program.text(self.program.field), BLANK_FIELD, 5, "the blanked field")
                 self.assertEqual(self.focus(), "edInput")
-                # A second press would have found the field blank: the beeps tell one press from two.
+                # The report's beep alone: neither key reached the field as a refused character.
                 self.assertEqual(self.bells.settled_count() - bells_before, 1)
 
     def test_enter_in_the_output_area_only_breaks_the_line(self):
+        # A number waits in the field: a press of OK would report it and blank the field.
         self.type_number("7")
         self.move_focus(self.program, "mmOutput")
         memo = self.program.memo
@@ -114,6 +115,7 @@ class KeysTest(FocusMixin, SharedProgramTest):
         self.assertEqual(self.bells.settled_count() - bells_before, 0)
 
     def test_escape_has_no_window_level_effect(self):
+        # A multi-line edit in dialog mode closes its parent on Escape; a cancel button would be pressed.
         for where in TAB_ORDER:
             with self.subTest(where=where):
                 self.move_focus(self.program, where)
@@ -147,8 +149,9 @@ class KeysTest(FocusMixin, SharedProgramTest):
                 self.assertEqual(self.program.text(self.program.memo), memo_before + prime_report(7))
                 self.assertEqual(self.bells.settled_count() - bells_before, 1)
 
+    # Win32 has no query for an owner-drawn button's frame: it is read back from the screen.
     def test_default_frame_follows_the_focus(self):
-        # Read from the screen: a framed button's outer pixel column is black, else the 3-D highlight.
+        # A framed button's outer pixel column is black; without the frame it is the 3-D highlight.
         for where, framed in [("edInput", "bbRun"), ("mmOutput", "bbRun"), ("bbRun", "bbRun"),
                               ("bbClose", "bbClose")]:
             with self.subTest(focus=where):
@@ -240,6 +243,7 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
     """The number field's cell editing with real keys, on one run of the program."""
 
     def setUp(self):
+        # Wine keeps the Windows clipboard in step with the X CLIPBOARD selection, both ways.
         self.clipboard = XClipboard(self.session.display)
         self.addCleanup(self.clipboard.stop)
 
@@ -250,6 +254,7 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
     def prepare(self, cells, cursor):
         """Blanks the field with keys, types the cells and places the cursor."""
         self.move_focus(self.program, "edInput")
+        # A blank cell cannot be typed (the space is refused with a beep): Right steps over it.
         typing = ["Right" if char == " " else char for char in cells]
         self.program.press("Home", "shift+End", "Delete", *typing, "Home", *["Right"] * cursor)
         wait_equal(self.state, (cells.ljust(10), cursor_on(cursor)), 5, "the prepared field")
@@ -283,6 +288,7 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
 
     def test_click_puts_the_cursor_on_the_clicked_cell(self):
         # From the output area the click also brings the focus, without selecting everything.
+        # Cells differ in width (a blank is narrower than a digit): the probe reads where each one starts.
         for where, cells, cell in [("edInput", "1234567890", 6), ("mmOutput", "12", 3), ("edInput", "12", 10)]:
             with self.subTest(focus=where, cell=cell):
                 self.prepare(cells, 0)
