@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
-  mingw-w64 wine wine32 wine64 xvfb xdotool imagemagick x11-utils libx11-dev coreutils file
+  mingw-w64 wine wine32 wine64 xvfb xdotool imagemagick x11-utils libx11-dev xclip coreutils file
 )
 
 missing=()
