@@ -30,6 +30,19 @@ TEST_F(Window, StartsFromItsDefinition) {
   EXPECT_EQ(Headless().Bounds(*Form->edInput), (TRect{151, 8, 66, 21}));
 }
 
+TEST(ApplicationTitle, IsTheExeNameCutAtItsFirstFullStopWithTheRestLowerCase) {
+  const struct {
+    const char* Path;
+    const char* Title;
+  } Cases[] = {
+      {"C:\\Program Files\\Mivo.exe", "Mivo"}, {"C:\\X\\MIVO.EXE", "Mivo"},
+      {"D:\\a.b\\my.Prog.exe", "my"},          {"Mivo", "Mivo"},
+      {"C:\\Q\\QUORVIX2.exe", "Quorvix2"},
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(TitleFromExeName(Case.Path), Case.Title) << Case.Path;
+}
+
 TEST_F(Window, FirstActivationFocusesTheFieldWithItsContentSelected) {
   EXPECT_EQ(Log(), (TLog{"focus:bbRun", "focus:edInput"}));
   EXPECT_EQ(Headless().SelStart(*Form->edInput), 0);

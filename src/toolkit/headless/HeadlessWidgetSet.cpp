@@ -30,9 +30,6 @@ std::string THeadlessWidgetSet::Caption(const TControl& Control) const {
 TRect THeadlessWidgetSet::Bounds(const TControl& Control) const {
   return View(Control).Bounds;
 }
-bool THeadlessWidgetSet::Created(const TControl& Control) const {
-  return FViews.contains(&Control);
-}
 int THeadlessWidgetSet::SelStart(const TControl& Control) const {
   return View(Control).SelStart;
 }

@@ -27,7 +27,6 @@ public:
   // What the screen shows.
   std::string Caption(const TControl& Control) const;
   TRect Bounds(const TControl& Control) const;
-  bool Created(const TControl& Control) const;
   std::vector<std::string> CreationOrder;
   const TControl* Focus = nullptr;
   int SelStart(const TControl& Control) const;
