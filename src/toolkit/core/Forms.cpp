@@ -97,6 +97,14 @@ void CollectTabList(const TWinControl& Parent, std::vector<TWinControl*>& List) 
   }
 }
 
+// The control after (or before) Current in a cyclic list; from outside it, the first (or the last).
+TWinControl* Neighbour(const std::vector<TWinControl*>& List, const TWinControl* Current, bool Forward) {
+  const auto Count = static_cast<std::ptrdiff_t>(List.size());
+  const auto Index = std::find(List.begin(), List.end(), Current) - List.begin();
+  const auto Next = Index == Count ? (Forward ? 0 : Count - 1) : (Index + (Forward ? 1 : Count - 1)) % Count;
+  return List[static_cast<std::size_t>(Next)];
+}
+
 } // namespace
 
 std::vector<TWinControl*> TForm::TabList() const {
@@ -106,14 +114,8 @@ std::vector<TWinControl*> TForm::TabList() const {
 }
 
 void TForm::SelectNext(bool Forward) {
-  const auto List = TabList();
-  if (List.empty()) return;
-  const auto Count = static_cast<std::ptrdiff_t>(List.size());
-  const auto Current = std::find(List.begin(), List.end(), FActiveControl) - List.begin();
-  // From outside the list, forward starts at the first control and backward at the last.
-  const auto Next =
-      Current == Count ? (Forward ? 0 : Count - 1) : (Current + (Forward ? 1 : Count - 1)) % Count;
-  FocusControl(*List[static_cast<std::size_t>(Next)], false);
+  if (const auto List = TabList(); !List.empty())
+    FocusControl(*Neighbour(List, FActiveControl, Forward), false);
 }
 
 TBitBtn* TForm::DefaultButton() const {
@@ -175,11 +177,8 @@ bool TForm::RouteButtonKey(TKey Key, TShiftState Shift) {
     std::vector<TWinControl*> Buttons;
     for (TWinControl* Control : TabList())
       if (dynamic_cast<TBitBtn*>(Control)) Buttons.push_back(Control);
-    const auto Count = static_cast<std::ptrdiff_t>(Buttons.size());
-    if (Count == 0) return false;
-    const auto Current = std::find(Buttons.begin(), Buttons.end(), FActiveControl) - Buttons.begin();
-    const bool Forward = Key == vkRight || Key == vkDown;
-    FocusControl(*Buttons[static_cast<std::size_t>((Current + (Forward ? 1 : Count - 1)) % Count)], false);
+    if (Buttons.empty()) return false;
+    FocusControl(*Neighbour(Buttons, FActiveControl, Key == vkRight || Key == vkDown), false);
     return true;
   }
   return false;

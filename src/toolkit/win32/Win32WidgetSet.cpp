@@ -20,6 +20,15 @@ std::map<HWND, TControl*>& Controls() {
   return Map;
 }
 
+// A window's title-bar and task-bar icons from one icon group of the program's resources.
+void SetWindowIcons(HWND Window, const wchar_t* IconName) {
+  const HINSTANCE Instance = ::GetModuleHandleW(nullptr);
+  ::SendMessageW(Window, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, IconName, IMAGE_ICON, 32, 32, 0)));
+  ::SendMessageW(Window, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, IconName, IMAGE_ICON, 16, 16, 0)));
+}
+
 [[noreturn]] void ThrowLastError(const char* What) {
   throw Exception(std::string(What) + ": " +
                   std::system_category().message(static_cast<int>(::GetLastError())));
@@ -82,11 +91,7 @@ TWin32WidgetSet::TWin32WidgetSet() {
   RegisterWindowClasses();
   FAppWindow = ::CreateWindowExW(0, AppWindowClass, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                  0, 0, 0, 0, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-  const HINSTANCE Instance = ::GetModuleHandleW(nullptr);
-  ::SendMessageW(FAppWindow, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"MAINICON", IMAGE_ICON, 32, 32, 0)));
-  ::SendMessageW(FAppWindow, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"MAINICON", IMAGE_ICON, 16, 16, 0)));
+  SetWindowIcons(FAppWindow, L"MAINICON");
 }
 
 TWin32WidgetSet::~TWin32WidgetSet() {
@@ -116,11 +121,7 @@ void TWin32WidgetSet::CreateHandle(TControl& Control) {
   if (dynamic_cast<TMemo*>(&Control))
     ::SendMessageW(Window, EM_SETLIMITTEXT, 0, 0); // the default limit silently drops appended text
   if (auto* Form = dynamic_cast<TForm*>(&Control)) {
-    const HINSTANCE Instance = ::GetModuleHandleW(nullptr);
-    ::SendMessageW(Window, WM_SETICON, ICON_BIG,
-                   reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"WINDOWICON", IMAGE_ICON, 32, 32, 0)));
-    ::SendMessageW(Window, WM_SETICON, ICON_SMALL,
-                   reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"WINDOWICON", IMAGE_ICON, 16, 16, 0)));
+    SetWindowIcons(Window, L"WINDOWICON");
     RECT Client{};
     ::GetClientRect(Window, &Client);
     Form->DoResize(Client.right, Client.bottom);
@@ -146,7 +147,8 @@ void TWin32WidgetSet::SetText(TControl& Control, const std::string& Text) {
 }
 
 std::string TWin32WidgetSet::GetText(const TControl& Control) {
-  FlushAppends();
+  if (FPendingAppends.contains(const_cast<TControl*>(&Control))) // only a memo's own waiting lines
+    FlushAppends();
   const HWND Window = HandleOf(Control);
   std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Window)) + 1, L'\0');
   Text.resize(static_cast<std::size_t>(::GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
