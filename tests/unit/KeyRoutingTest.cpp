@@ -73,11 +73,12 @@ protected:
   }
 
   // As the win32 loop: the key down first; a key the core leaves goes on to the native control,
-  // which gets its character (none with Alt: that is a system character).
+  // which gets its character (none with Alt: that is a system character); then the key up.
   bool Deliver(TKey Key, TShiftState State, char32_t Char) {
     bool Consumed = false;
     Application->Dispatch([&] { Consumed = Form->DoKeyDown(Key, State); });
     if (!Consumed && Char != NoChar && !State.Alt) Headless().TypeChar(*Form, Char);
+    Headless().KeyUp(*Form, Key);
     return Consumed;
   }
 
@@ -109,4 +110,25 @@ TEST_F(KeyRouting, FramedButtonFollowsTheFocus) {
     ASSERT_NE(Form->FramedButton(), nullptr);
     EXPECT_EQ(Form->FramedButton()->Name(), F.Framed);
   }
+}
+
+// Space pushes a focused button in; the press comes once, when Space is released. Its repeats do
+// nothing, and leaving the button before the release cancels the press.
+TEST_F(KeyRouting, SpaceOnAButtonPressesOnReleaseOnce) {
+  Begin("bbRun");
+  for (int Repeat = 0; Repeat < 20; ++Repeat)
+    Headless().KeyDown(*Form, vkSpace);
+  EXPECT_EQ(Pressed, "");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"pushed:bbRun"}));
+  Headless().KeyUp(*Form, vkSpace);
+  EXPECT_EQ(Pressed, "bbRun");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"pushed:bbRun", "released:bbRun"}));
+
+  Begin("bbRun");
+  Headless().KeyDown(*Form, vkSpace);
+  Headless().PressKey(*Form, vkTab);
+  Headless().KeyUp(*Form, vkSpace);
+  EXPECT_EQ(Pressed, "");
+  EXPECT_EQ(Form->ActiveControl(), Form->bbClose);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"pushed:bbRun", "released:bbRun", "focus:bbClose"}));
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,8 +16,10 @@ class ProgramFixture : public testing::Test {
 protected:
   void SetUp() override { Start(); }
 
-  void Start() {
+  // Starts the program; Prepare may set up the backend (metrics, screen) before the window is made.
+  void Start(const std::function<void(THeadlessWidgetSet&)>& Prepare = {}) {
     Headless().Reset();
+    if (Prepare) Prepare(Headless());
     App = std::make_unique<TApplication>();
     Application->Initialize();
     Application->CreateForm(fmExample);

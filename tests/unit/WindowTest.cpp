@@ -63,12 +63,15 @@ TEST_F(Window, TabCyclesInTabOrder) {
   EXPECT_EQ(Form->ActiveControl(), Form->bbClose);
 }
 
-TEST_F(Window, EnterInTheOutputAreaOnlyBreaksTheLine) {
+// The memo claims Enter for itself, so the native control breaks the line and no button is pressed.
+TEST_F(Window, EnterInTheOutputAreaIsLeftToIt) {
   Headless().Click(*Form->mmOutput);
   Log().clear();
-  Headless().PressKey(*Form, vkReturn);
-  EXPECT_EQ(Form->mmOutput->Text(), InitialOutput + "\r\n");
+  bool Used = false;
+  Application->Dispatch([&] { Used = Form->DoKeyDown(vkReturn, {}); });
+  EXPECT_FALSE(Used);
   EXPECT_TRUE(Log().empty());
+  EXPECT_EQ(Form->ActiveControl(), Form->mmOutput);
 }
 
 TEST_F(Window, ClosingBeepsShowsTheNoticeThenEnds) {
@@ -98,6 +101,39 @@ TEST_F(Window, ClosingBeepsShowsTheNoticeThenEnds) {
   }
 }
 
+// While a box is open, a further close request brings that box to the front instead of a second one.
+TEST_F(Window, CloseRequestsWhileABoxIsOpenOpenNoSecondBox) {
+  const struct {
+    const char* Box;
+    std::function<void()> Open;
+    TLog Expected;
+  } Cases[] = {
+      {"close notice", [this] { Headless().CloseByTitleBar(*Form); },
+       TLog{"beep", "msgbox:", "box-to-front", "box-to-front", "terminate"}},
+      {"refusal",
+       [this] {
+         Type("9999999999");
+         PressEnter();
+       },
+       TLog{"beep", "msgbox:", "box-to-front", "box-to-front"}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Box);
+    Start();
+    Headless().OnMessageBox = [this](const std::string&) {
+      Headless().CloseByTitleBar(*Form);
+      Headless().Click(*Form->bbClose);
+    };
+    Log().clear();
+    Case.Open();
+    std::erase_if(Log(), [](const std::string& Entry) { return Entry.starts_with("focus:"); });
+    for (std::string& Entry : Log())
+      if (Entry.starts_with("msgbox:")) Entry = "msgbox:";
+    EXPECT_EQ(Log(), Case.Expected);
+    EXPECT_FALSE(Application->ModalShowing());
+  }
+}
+
 TEST_F(Window, ErrorInAHandlerIsReportedAndTheProgramGoesOn) {
   Form->bbRun->OnClick = [](TObject*) { throw Exception("Out of system resources"); };
   Log().clear();
@@ -119,17 +155,46 @@ TEST_F(Window, ResizingKeepsBannerAndPanelsAndScrollsBelowTheirHeight) {
 }
 
 TEST_F(Window, ScalesAtCreationForOtherDensities) {
-  Headless().Reset();
-  Headless().ScreenMetrics.PixelsPerInch = 120;
-  App = std::make_unique<TApplication>();
-  Application->Initialize();
-  Application->CreateForm(fmExample);
-  Form = fmExample;
-  // Font 11 -> 14 at 120 dpi; its "0" is 17 high, so controls scale by 17/13.
+  Start([](THeadlessWidgetSet& Backend) {
+    Backend.ScreenMetrics.PixelsPerInch = 120;
+    Backend.MeasureDigit = [](const TFont& Font) { return Font.Height == 14 ? 17 : 0; };
+  });
+  // Font 11 -> 14 at 120 dpi; its "0" measures 17, so controls and own fonts scale by 17/13.
   EXPECT_EQ(Form->Font.Height, 14);
   EXPECT_EQ(Form->lb1->Font.Height, 31);
   EXPECT_EQ(Headless().Bounds(*Form->edInput), (TRect{197, 10, 87, 28}));
-  EXPECT_EQ(Headless().Bounds(*Form), (TRect{198, 163, 440, 320})) << "the outer size stays";
+  EXPECT_EQ(Headless().Bounds(*Form->Panel1).Height, 53);
+  EXPECT_EQ(Headless().Bounds(*Form), (TRect{292, 224, 440, 320})) << "the outer size stays";
+}
+
+// Labels take the size of their caption in their font: at creation (after scaling), and whenever
+// the caption or the font changes. The banner keeps the width its alignment gives and its height
+// moves the output area.
+TEST_F(Window, LabelsAreSizedToTheirText) {
+  const auto Measure = [](const TFont& Font, const std::string& Text) {
+    return TSize{static_cast<int>(Text.size()) * 3, Font.Height + 7};
+  };
+  Start([&](THeadlessWidgetSet& Backend) { Backend.MeasureText = Measure; });
+  const TRect Prompt = Headless().Bounds(*Form->lbOutput);
+  EXPECT_EQ(Prompt, (TRect{0, 12, 3 * 49, 18})) << "49 bytes of UTF-8 in the 11-pixel font";
+  EXPECT_EQ(Headless().Bounds(*Form->lb1), (TRect{0, 0, 432, 31}));
+  EXPECT_EQ(Headless().Bounds(*Form->mmOutput).Top, 31);
+
+  Form->lbOutput->SetText("Число:");
+  EXPECT_EQ(Headless().Bounds(*Form->lbOutput), (TRect{0, 12, 3 * 11, 18}));
+  Form->lbOutput->SetFont({"MS Sans Serif", 20, clWindowText});
+  EXPECT_EQ(Headless().Bounds(*Form->lbOutput), (TRect{0, 12, 3 * 11, 27}));
+  Form->lb1->SetFont({"MS Sans Serif", 30, clRed});
+  EXPECT_EQ(Headless().Bounds(*Form->lb1), (TRect{0, 0, 432, 37}));
+  EXPECT_EQ(Headless().Bounds(*Form->mmOutput).Top, 37);
+}
+
+// Native windows stack with the first created on top; the banner goes beneath the windowed
+// controls, so that in a short window the panels cover it, not it them.
+TEST_F(Window, PanelsLieAboveTheBanner) {
+  EXPECT_EQ(Headless().ZOrder(*Form), (std::vector<std::string>{"Panel1", "Panel2", "mmOutput", "lb1"}));
+  EXPECT_EQ(Headless().ZOrder(*Form->Panel2), (std::vector<std::string>{"lbOutput", "edInput"}))
+      << "the prompt stays just above the field it names";
 }
 
 // A blank form of the main window's class, to load spoilt copies of its definition into.

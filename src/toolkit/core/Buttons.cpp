@@ -2,6 +2,7 @@
 #include "Buttons.h"
 
 #include "Forms.h"
+#include "WidgetSet.h"
 
 #include <cctype>
 
@@ -28,11 +29,36 @@ void TBitBtn::Click() {
     if (TForm* Form = ParentForm()) Form->Close();
 }
 
-// Enter and Space press the focused button.
+// Enter presses the focused button at once. Space pushes it in and the press comes when Space is
+// released, as with a native button; the key's repeats while it is held do nothing.
 bool TBitBtn::DoKeyDown(TKey Key, TShiftState Shift) {
-  if ((Key == vkReturn || Key == vkSpace) && Shift.None()) {
+  if (Key == vkSpace && (FSpaceHeld || Shift.None())) {
+    if (!FSpaceHeld) {
+      FSpaceHeld = true;
+      if (Handle()) WidgetSet().SetPushed(*this, true);
+    }
+    return true;
+  }
+  if (Key == vkReturn && Shift.None()) {
     Click();
     return true;
   }
   return false;
+}
+
+bool TBitBtn::DoKeyUp(TKey Key) {
+  if (Key != vkSpace || !FSpaceHeld) return false;
+  Release();
+  Click();
+  return true;
+}
+
+// Leaving the button while Space is held cancels the press.
+void TBitBtn::DoExit() {
+  if (FSpaceHeld) Release();
+}
+
+void TBitBtn::Release() {
+  FSpaceHeld = false;
+  if (Handle()) WidgetSet().SetPushed(*this, false);
 }

@@ -21,7 +21,12 @@ public:
   void Click();
   void DoClick() override { Click(); }
   bool DoKeyDown(TKey Key, TShiftState Shift) override;
+  bool DoKeyUp(TKey Key) override;
+  void DoExit() override;
 
 private:
+  void Release();
+
   TBitBtnKind FKind = bkCustom;
+  bool FSpaceHeld = false;
 };

@@ -34,9 +34,16 @@ const TFont& TControl::EffectiveFont() const {
   return Font;
 }
 
+void TControl::SetFont(const TFont& NewFont) {
+  Font = NewFont;
+  ParentFont = false;
+  Changed();
+}
+
 void TControl::SetText(const std::string& Text) {
   FText = Text;
   if (FHandle) WidgetSet().SetText(*this, FText);
+  Changed();
 }
 
 void TWinControl::RemoveControl(TControl& Control) {

@@ -37,6 +37,8 @@ public:
   TFont Font;
   bool ParentFont = true;
   const TFont& EffectiveFont() const;
+  // Gives the control a font of its own.
+  void SetFont(const TFont& Font);
 
   // Caption or text: what the control shows and answers when asked for its text.
   virtual std::string Text() const { return FText; }
@@ -50,6 +52,8 @@ public:
   virtual void DoClick() {}
 
 protected:
+  // Called after the caption or the font changed.
+  virtual void Changed() {}
   std::string FText;
 
 private:
@@ -79,6 +83,7 @@ public:
   // The focused control is asked first whether it wants a key for itself.
   virtual bool WantsKey(TKey /*Key*/, TShiftState /*Shift*/) const { return false; }
   virtual bool DoKeyDown(TKey /*Key*/, TShiftState /*Shift*/) { return false; }
+  virtual bool DoKeyUp(TKey /*Key*/) { return false; }
   virtual bool DoChar(char32_t /*Char*/) { return false; }
   // Called when the control receives the focus; ByMouse tells a click from Tab or the program.
   virtual void DoEnter(bool /*ByMouse*/) {}

@@ -3,6 +3,7 @@
 
 #include "Buttons.h"
 #include "Layout.h"
+#include "StdCtrls.h"
 #include "WidgetSet.h"
 
 #include <algorithm>
@@ -35,14 +36,22 @@ TControl* TForm::FindControl(const std::string& Name) const {
 void TForm::CreateWindow() {
   const int PixelsPerInch = WidgetSet().Screen().PixelsPerInch;
   if (PixelsPerInch != DesignPixelsPerInch) ScaleForDensity(PixelsPerInch);
+  for (const auto& Control : FOwned)
+    if (auto* Label = dynamic_cast<TLabel*>(Control.get())) Label->AdjustSize();
   CreateHandles(*this);
 }
 
+// Native windows stack in creation order, the first on top. An aligned label is a banner painted on
+// its parent, so every windowed sibling lies above it: when the window is too short for all of them,
+// the panels moving up cover the banner rather than the banner covering their controls.
 void TForm::CreateHandles(TControl& Control) {
   WidgetSet().CreateHandle(Control);
-  if (auto* Parent = dynamic_cast<TWinControl*>(&Control))
-    for (TControl* Child : Parent->Controls())
-      CreateHandles(*Child);
+  auto* Parent = dynamic_cast<TWinControl*>(&Control);
+  if (!Parent) return;
+  for (TControl* Child : Parent->Controls())
+    CreateHandles(*Child);
+  for (TControl* Child : Parent->Controls())
+    if (dynamic_cast<TLabel*>(Child) && Child->Align != alNone) WidgetSet().SendToBack(*Child);
 }
 
 // The font follows the density; positions, sizes and own fonts follow the new height of "0".
@@ -130,6 +139,10 @@ TBitBtn* TForm::FramedButton() const {
 }
 
 void TForm::Close() {
+  if (Application && Application->ModalShowing()) {
+    WidgetSet().BringModalToFront();
+    return;
+  }
   TCloseAction Action = caHide;
   if (OnClose) OnClose(this, Action);
   if (Action == caNone) return;
@@ -182,6 +195,11 @@ bool TForm::RouteButtonKey(TKey Key, TShiftState Shift) {
     return true;
   }
   return false;
+}
+
+// Key releases go to the focused control only (a button held down by Space presses on release).
+bool TForm::DoKeyUp(TKey Key) {
+  return FActiveControl && FActiveControl->DoKeyUp(Key);
 }
 
 void TForm::DoResize(int ClientWidth, int ClientHeight) {
@@ -246,12 +264,24 @@ void SystemBeep() {
   WidgetSet().Beep();
 }
 
+// Counts the boxes that are open, also when showing one fails.
+template <class TShow> void TApplication::ShowModal(TShow&& Show) {
+  ++FModalBoxes;
+  try {
+    Show();
+  } catch (...) {
+    --FModalBoxes;
+    throw;
+  }
+  --FModalBoxes;
+}
+
 void TApplication::MessageBox(const std::string& Text) {
-  WidgetSet().MessageBox(Text, FTitle);
+  ShowModal([&] { WidgetSet().MessageBox(Text, FTitle); });
 }
 
 void TApplication::ShowException(const std::exception& Error) {
-  WidgetSet().ShowError(Error.what(), FTitle);
+  ShowModal([&] { WidgetSet().ShowError(Error.what(), FTitle); });
 }
 
 void TApplication::Dispatch(const std::function<void()>& Handling) {

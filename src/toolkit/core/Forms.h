@@ -51,12 +51,14 @@ public:
   // The button that shows the default-button frame: the focused button, else the default button.
   TBitBtn* FramedButton() const;
 
-  // Closes the form: runs OnClose; a main form then ends the application.
+  // Closes the form: runs OnClose; a main form then ends the application. While a modal box is
+  // open, a close request only brings that box to the front.
   void Close();
 
   // Entry points for the backend.
   void DoActivate();
   bool DoKeyDown(TKey Key, TShiftState Shift) override;
+  bool DoKeyUp(TKey Key) override;
   void DoResize(int ClientWidth, int ClientHeight);
   // The native focus moved to Control by the user (a click).
   void DoFocusChanged(TWinControl& Control, bool ByMouse);
@@ -99,6 +101,8 @@ public:
   bool Terminated() const { return FTerminated; }
 
   void MessageBox(const std::string& Text);
+  // Whether a modal box (a message or an error report) is open.
+  bool ModalShowing() const { return FModalBoxes > 0; }
   // The default error report: the error's text with an error icon; the program goes on.
   void ShowException(const std::exception& Error);
   // Runs one event's handling and reports what escapes it, so no error leaves the event loop.
@@ -106,11 +110,13 @@ public:
 
 private:
   void AdoptForm(std::unique_ptr<TForm> Form);
+  template <class TShow> void ShowModal(TShow&& Show);
 
   std::string FTitle;
   std::vector<std::unique_ptr<TForm>> FForms;
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
+  int FModalBoxes = 0;
 };
 
 extern TApplication* Application;

@@ -3,11 +3,19 @@
 
 #include "Controls.h"
 
-// A static caption, sized by its definition.
+// A static caption. With AutoSize it takes the size of its text in its font; along an aligned side it
+// keeps the size its alignment gives (a top banner keeps the full width and takes the text's height).
 class TLabel : public TControl {
 public:
   using TControl::TControl;
   const char* ClassName() const override { return "TLabel"; }
+
+  bool AutoSize = true;
+  // Sizes the label to its caption; the form calls it at creation, after scaling.
+  void AdjustSize();
+
+protected:
+  void Changed() override { AdjustSize(); }
 };
 
 // A multi-line text the user may edit; the program only ever appends to it.

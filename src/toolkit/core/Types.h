@@ -58,6 +58,12 @@ struct TFont {
   bool operator==(const TFont&) const = default;
 };
 
+struct TSize {
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const TSize&) const = default;
+};
+
 struct TScreenMetrics {
   int Width = 1024;
   int Height = 768;

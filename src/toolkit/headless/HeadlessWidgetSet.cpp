@@ -4,6 +4,7 @@
 #include "core/Forms.h"
 #include "core/SysUtils.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -40,6 +41,7 @@ int THeadlessWidgetSet::SelLength(const TControl& Control) const {
 void THeadlessWidgetSet::CreateHandle(TControl& Control) {
   FViews[&Control] = {Control.Text(), Control.BoundsRect(), 0, 0};
   CreationOrder.push_back(Control.Name());
+  FStacks[Control.Parent()].push_back(&Control);
   Control.SetHandle(reinterpret_cast<void*>(static_cast<std::intptr_t>(FNextHandle++)));
   if (auto* Form = dynamic_cast<TForm*>(&Control))
     Form->DoResize(Form->Width() - FrameWidth, Form->Height() - FrameHeight);
@@ -47,11 +49,26 @@ void THeadlessWidgetSet::CreateHandle(TControl& Control) {
 
 void THeadlessWidgetSet::DestroyHandle(TControl& Control) {
   FViews.erase(&Control);
+  std::erase(FStacks[Control.Parent()], &Control);
   Control.SetHandle(nullptr);
 }
 
 void THeadlessWidgetSet::SetBounds(TControl& Control, const TRect& Bounds) {
   FViews[&Control].Bounds = Bounds;
+}
+
+void THeadlessWidgetSet::SendToBack(TControl& Control) {
+  auto& Stack = FStacks[Control.Parent()];
+  std::erase(Stack, &Control);
+  Stack.push_back(&Control);
+}
+
+std::vector<std::string> THeadlessWidgetSet::ZOrder(const TControl& Parent) const {
+  std::vector<std::string> Names;
+  if (const auto It = FStacks.find(&Parent); It != FStacks.end())
+    for (const TControl* Child : It->second)
+      Names.push_back(Child->Name());
+  return Names;
 }
 
 void THeadlessWidgetSet::SetText(TControl& Control, const std::string& Text) {
@@ -83,13 +100,26 @@ void THeadlessWidgetSet::SetFocus(TControl& Control) {
   Log.push_back("focus:" + Control.Name());
 }
 
+void THeadlessWidgetSet::SetPushed(TControl& Control, bool Pushed) {
+  Log.push_back((Pushed ? "pushed:" : "released:") + Control.Name());
+}
+
 void THeadlessWidgetSet::SetScrollRange(TForm&, int Range) {
   ScrollRange = Range;
 }
 
 // A font's digit is about 13/11 of its height without internal leading ("MS Sans Serif": 11 -> 13).
 int THeadlessWidgetSet::DigitHeight(const TFont& Font) {
+  if (MeasureDigit) return MeasureDigit(Font);
   return (Font.Height * 13 + 5) / 11;
+}
+
+// Without a measure of the test's own: half the height per UTF-8 character, and lines as high as the
+// design font's ("MS Sans Serif": 11 -> 13, 24 -> 29).
+TSize THeadlessWidgetSet::TextExtent(const TFont& Font, const std::string& Text) {
+  if (MeasureText) return MeasureText(Font, Text);
+  const auto Chars = std::count_if(Text.begin(), Text.end(), [](char Byte) { return (Byte & 0xC0) != 0x80; });
+  return {static_cast<int>(Chars) * Font.Height / 2, (Font.Height * 29 + 12) / 24};
 }
 
 void THeadlessWidgetSet::MessageBox(const std::string& Text, const std::string& Caption) {
@@ -111,6 +141,15 @@ int THeadlessWidgetSet::Run(TForm& MainForm) {
 }
 
 void THeadlessWidgetSet::PressKey(TForm& Form, TKey Key, TShiftState Shift) {
+  KeyDown(Form, Key, Shift);
+  KeyUp(Form, Key);
+}
+
+void THeadlessWidgetSet::KeyUp(TForm& Form, TKey Key) {
+  Application->Dispatch([&] { Form.DoKeyUp(Key); });
+}
+
+void THeadlessWidgetSet::KeyDown(TForm& Form, TKey Key, TShiftState Shift) {
   Application->Dispatch([&] {
     if (Form.DoKeyDown(Key, Shift)) return;
     // Keys the form leaves to the native control: the memo's Enter inserts a line break.

@@ -14,7 +14,8 @@ class TWinControl;
 
 class THeadlessWidgetSet : public TWidgetSet {
 public:
-  // Every visible effect in order: "beep", "caption:T", "focus:NAME", "msgbox:T", "error:T", "terminate".
+  // Every visible effect in order: "beep", "caption:T", "focus:NAME", "msgbox:T", "error:T", "terminate",
+  // "pushed:NAME", "released:NAME", "box-to-front".
   std::vector<std::string> Log;
   TScreenMetrics ScreenMetrics;
   std::string ExePath = "C:\\Program Files\\Mivo.exe";
@@ -28,6 +29,11 @@ public:
   std::string Caption(const TControl& Control) const;
   TRect Bounds(const TControl& Control) const;
   std::vector<std::string> CreationOrder;
+  // Each parent's children from top to bottom: created ones go beneath their elder siblings.
+  std::vector<std::string> ZOrder(const TControl& Parent) const;
+  // Font metrics; tests may replace the stand-ins.
+  std::function<TSize(const TFont& Font, const std::string& Text)> MeasureText;
+  std::function<int(const TFont& Font)> MeasureDigit;
   const TControl* Focus = nullptr;
   int SelStart(const TControl& Control) const;
   int SelLength(const TControl& Control) const;
@@ -35,7 +41,10 @@ public:
   std::string LastMessageCaption;
 
   // The user's actions, delivered as the win32 backend delivers them.
+  // A tap: the key goes down and comes up.
   void PressKey(TForm& Form, TKey Key, TShiftState Shift = {});
+  void KeyDown(TForm& Form, TKey Key, TShiftState Shift = {});
+  void KeyUp(TForm& Form, TKey Key);
   void TypeChar(TForm& Form, char32_t Char);
   void TypeText(TForm& Form, const std::string& Text);
   void Click(TControl& Control);
@@ -46,15 +55,18 @@ public:
   void CreateHandle(TControl& Control) override;
   void DestroyHandle(TControl& Control) override;
   void SetBounds(TControl& Control, const TRect& Bounds) override;
+  void SendToBack(TControl& Control) override;
   void SetText(TControl& Control, const std::string& Text) override;
   std::string GetText(const TControl& Control) override;
   std::string LastLine(const TControl& Control) override;
   void AppendText(TControl& Control, const std::string& Text) override;
   void SetSelection(TControl& Control, int Start, int Length) override;
   void SetFocus(TControl& Control) override;
+  void SetPushed(TControl& Control, bool Pushed) override;
   void SetScrollRange(TForm& Form, int Range) override;
   TScreenMetrics Screen() override { return ScreenMetrics; }
   int DigitHeight(const TFont& Font) override;
+  TSize TextExtent(const TFont& Font, const std::string& Text) override;
   std::string ExeName() override { return ExePath; }
   std::string Clipboard;
   std::string ClipboardText() override { return Clipboard; }
@@ -62,6 +74,7 @@ public:
   void Beep() override { Log.emplace_back("beep"); }
   void MessageBox(const std::string& Text, const std::string& Caption) override;
   void ShowError(const std::string& Text, const std::string& Caption) override;
+  void BringModalToFront() override { Log.emplace_back("box-to-front"); }
   int Run(TForm& MainForm) override;
   void Terminate() override { Log.emplace_back("terminate"); }
 
@@ -74,6 +87,7 @@ private:
   };
   const TView& View(const TControl& Control) const;
   std::map<const TControl*, TView> FViews;
+  std::map<const TControl*, std::vector<const TControl*>> FStacks; // children, top first
   int FNextHandle = 1;
 };
 
