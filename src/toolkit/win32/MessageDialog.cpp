@@ -12,9 +12,13 @@ constexpr int ButtonHeight = 25;
 constexpr int IconSize = 32;
 
 bool Dismissed = false;
+HWND OpenDialog = nullptr;
 
 LRESULT CALLBACK DialogProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   switch (Message) {
+  case WM_ACTIVATE: // back from another window or from the task bar: the keys go to OK again
+    if (LOWORD(WParam) != WA_INACTIVE) ::SetFocus(::GetDlgItem(Window, IDOK));
+    return 0;
   case WM_COMMAND:
     if (LOWORD(WParam) == IDOK && HIWORD(WParam) == BN_CLICKED) Dismissed = true;
     return 0;
@@ -97,10 +101,16 @@ bool IsDismissKey(const MSG& Message, HWND Dialog) {
 
 } // namespace
 
+HWND OpenMessageDialog() {
+  return OpenDialog;
+}
+
 void ShowMessageDialog(HWND Owner, const std::wstring& Text, const std::wstring& Caption, HFONT Font,
                        bool ErrorIcon) {
   RegisterDialogClass();
   const HWND Dialog = CreateDialogWindow(Owner, Text, Caption, Font, ErrorIcon);
+  const HWND OuterDialog = OpenDialog;
+  OpenDialog = Dialog;
   const bool OwnerWasEnabled = Owner && !::EnableWindow(Owner, FALSE);
   ::ShowWindow(Dialog, SW_SHOWNORMAL);
   ::SetFocus(::GetDlgItem(Dialog, IDOK));
@@ -122,6 +132,7 @@ void ShowMessageDialog(HWND Owner, const std::wstring& Text, const std::wstring&
     ::DispatchMessageW(&Message);
   }
   Dismissed = OuterDismissed;
+  OpenDialog = OuterDialog;
 
   // The owner is enabled again before the dialog goes, so Windows hands it the activation.
   if (OwnerWasEnabled) ::EnableWindow(Owner, TRUE);

@@ -8,3 +8,5 @@
 
 void ShowMessageDialog(HWND Owner, const std::wstring& Text, const std::wstring& Caption, HFONT Font,
                        bool ErrorIcon);
+// The box that is open, or null.
+HWND OpenMessageDialog();

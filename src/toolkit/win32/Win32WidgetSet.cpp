@@ -42,7 +42,7 @@ struct TWindowStyle {
 TWindowStyle StyleOf(const TControl& Control) {
   constexpr DWORD Child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   if (dynamic_cast<const TForm*>(&Control)) return {WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0};
-  if (dynamic_cast<const TLabel*>(&Control)) return {Child | SS_LEFT | SS_NOPREFIX, 0};
+  if (dynamic_cast<const TLabel*>(&Control)) return {Child | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
   if (dynamic_cast<const TPanel*>(&Control)) return {Child | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
   if (dynamic_cast<const TBitBtn*>(&Control)) return {Child | WS_TABSTOP | BS_OWNERDRAW, 0};
   if (dynamic_cast<const TMaskEdit*>(&Control))
@@ -141,6 +141,10 @@ void TWin32WidgetSet::SetBounds(TControl& Control, const TRect& Bounds) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void TWin32WidgetSet::SendToBack(TControl& Control) {
+  ::SetWindowPos(HandleOf(Control), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void TWin32WidgetSet::SetText(TControl& Control, const std::string& Text) {
   FPendingAppends.erase(&Control);
   ::SetWindowTextW(HandleOf(Control), Widen(Text).c_str());
@@ -181,11 +185,15 @@ void TWin32WidgetSet::FlushAppends() {
 }
 
 void TWin32WidgetSet::SetSelection(TControl& Control, int Start, int Length) {
-  ::SendMessageW(HandleOf(Control), EM_SETSEL, static_cast<WPARAM>(Start), Start + Length);
+  ShowEditSelection(HandleOf(Control), Start, Start + Length);
 }
 
 void TWin32WidgetSet::SetFocus(TControl& Control) {
   ::SetFocus(HandleOf(Control));
+}
+
+void TWin32WidgetSet::SetPushed(TControl& Control, bool Pushed) {
+  ::SendMessageW(HandleOf(Control), BM_SETSTATE, Pushed, 0);
 }
 
 void TWin32WidgetSet::SetScrollRange(TForm& Form, int Range) {
@@ -216,6 +224,19 @@ int TWin32WidgetSet::DigitHeight(const TFont& Font) {
   ::SelectObject(Screen, Old);
   ::ReleaseDC(nullptr, Screen);
   return Size.cy;
+}
+
+// As a static control draws it: no prefix characters, tabs expanded; an empty caption is one line high.
+TSize TWin32WidgetSet::TextExtent(const TFont& Font, const std::string& Text) {
+  const std::wstring Wide = Widen(Text);
+  const HDC Screen = ::GetDC(nullptr);
+  const HGDIOBJ Old = ::SelectObject(Screen, FontHandle(Font));
+  RECT Bounds{};
+  ::DrawTextW(Screen, Wide.empty() ? L" " : Wide.c_str(), -1, &Bounds,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  ::SelectObject(Screen, Old);
+  ::ReleaseDC(nullptr, Screen);
+  return {Wide.empty() ? 0 : static_cast<int>(Bounds.right), static_cast<int>(Bounds.bottom)};
 }
 
 std::string TWin32WidgetSet::ExeName() {
@@ -269,15 +290,57 @@ void TWin32WidgetSet::ShowError(const std::string& Text, const std::string& Capt
   ShowModalText(Text, Caption, true);
 }
 
+void TWin32WidgetSet::BringModalToFront() {
+  const HWND Box = OpenMessageDialog();
+  if (!Box) return;
+  if (::IsIconic(FAppWindow)) ::SendMessageW(FAppWindow, WM_SYSCOMMAND, SC_RESTORE, 0);
+  ::SetWindowPos(Box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ::SetForegroundWindow(Box);
+  ::SetActiveWindow(Box);
+}
+
+// The program's visible top-level windows, topmost first; the task-bar window has no size.
+void TWin32WidgetSet::MinimizeApp() {
+  if (::IsIconic(FAppWindow)) return;
+  FlushAppends();
+  FFocusBeforeMinimize = ::GetFocus();
+  FMinimized.clear();
+  for (HWND Window = ::GetTopWindow(nullptr); Window; Window = ::GetWindow(Window, GW_HWNDNEXT))
+    if (Window != FAppWindow && ::IsWindowVisible(Window) &&
+        ::GetWindowThreadProcessId(Window, nullptr) == ::GetCurrentThreadId())
+      FMinimized.push_back(Window);
+  for (HWND Window : FMinimized)
+    ::ShowWindow(Window, SW_HIDE);
+  ::ShowWindow(FAppWindow, SW_MINIMIZE);
+}
+
+// Shown bottom first, so each ends where it was; the topmost is activated and the focus returns.
+void TWin32WidgetSet::RestoreApp() {
+  const auto Windows = std::move(FMinimized);
+  FMinimized.clear();
+  for (auto It = Windows.rbegin(); It != Windows.rend(); ++It)
+    if (::IsWindow(*It)) ::ShowWindow(*It, SW_SHOWNA);
+  if (Windows.empty() || !::IsWindow(Windows.front())) return;
+  ::SetForegroundWindow(Windows.front());
+  ::SetActiveWindow(Windows.front());
+  if (FFocusBeforeMinimize && ::IsWindow(FFocusBeforeMinimize) &&
+      ::GetAncestor(FFocusBeforeMinimize, GA_ROOT) == Windows.front())
+    ::SetFocus(FFocusBeforeMinimize);
+  FFocusBeforeMinimize = nullptr;
+}
+
 // Keys go to the toolkit's router before the native control sees them.
 bool TWin32WidgetSet::PreTranslateKey(const MSG& Message) {
-  if (Message.message != WM_KEYDOWN && Message.message != WM_SYSKEYDOWN) return false;
+  const bool Down = Message.message == WM_KEYDOWN || Message.message == WM_SYSKEYDOWN;
+  const bool Up = Message.message == WM_KEYUP || Message.message == WM_SYSKEYUP;
+  if (!Down && !Up) return false;
   auto* Form = dynamic_cast<TForm*>(ControlOf(::GetAncestor(Message.hwnd, GA_ROOT)));
   if (!Form || !::IsWindowEnabled(HandleOf(*Form))) return false;
+  const auto Key = static_cast<TKey>(Message.wParam);
   const TShiftState Shift{::GetKeyState(VK_SHIFT) < 0, ::GetKeyState(VK_CONTROL) < 0,
                           ::GetKeyState(VK_MENU) < 0};
   bool Used = false;
-  Application->Dispatch([&] { Used = Form->DoKeyDown(static_cast<TKey>(Message.wParam), Shift); });
+  Application->Dispatch([&] { Used = Down ? Form->DoKeyDown(Key, Shift) : Form->DoKeyUp(Key); });
   return Used;
 }
 
@@ -294,9 +357,14 @@ int TWin32WidgetSet::Run(TForm& MainForm) {
     default: break;
     }
   ::SetWindowTextW(FAppWindow, Widen(Application->Title()).c_str());
-  ::ShowWindow(FAppWindow, SW_SHOWNA); // carries the task-bar button; it has no area of its own
-  ::ShowWindow(HandleOf(MainForm), Show);
-  ::UpdateWindow(HandleOf(MainForm));
+  if (Show == SW_SHOWMINIMIZED) { // the window shows, and activates, when the task bar restores it
+    FMinimized = {HandleOf(MainForm)};
+    ::ShowWindow(FAppWindow, SW_SHOWMINNOACTIVE);
+  } else {
+    ::ShowWindow(FAppWindow, SW_SHOWNA); // carries the task-bar button; it has no area of its own
+    ::ShowWindow(HandleOf(MainForm), Show);
+    ::UpdateWindow(HandleOf(MainForm));
+  }
 
   MSG Message{};
   while (::GetMessageW(&Message, nullptr, 0, 0) > 0) {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class TWinControl;
 
@@ -18,21 +19,25 @@ public:
   void CreateHandle(TControl& Control) override;
   void DestroyHandle(TControl& Control) override;
   void SetBounds(TControl& Control, const TRect& Bounds) override;
+  void SendToBack(TControl& Control) override;
   void SetText(TControl& Control, const std::string& Text) override;
   std::string GetText(const TControl& Control) override;
   std::string LastLine(const TControl& Control) override;
   void AppendText(TControl& Control, const std::string& Text) override;
   void SetSelection(TControl& Control, int Start, int Length) override;
   void SetFocus(TControl& Control) override;
+  void SetPushed(TControl& Control, bool Pushed) override;
   void SetScrollRange(TForm& Form, int Range) override;
   TScreenMetrics Screen() override;
   int DigitHeight(const TFont& Font) override;
+  TSize TextExtent(const TFont& Font, const std::string& Text) override;
   std::string ExeName() override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& Text) override;
   void Beep() override;
   void MessageBox(const std::string& Text, const std::string& Caption) override;
   void ShowError(const std::string& Text, const std::string& Caption) override;
+  void BringModalToFront() override;
   int Run(TForm& MainForm) override;
   void Terminate() override;
 
@@ -42,14 +47,21 @@ public:
   HBRUSH BrushOf(TColor Color);
   // The hidden owner window that carries the program's task-bar button.
   HWND AppWindow() const { return FAppWindow; }
-  // Offers a key-down to the form that holds the window; true when the toolkit used it.
+  // Offers a key to the form that holds the window; true when the toolkit used it.
   bool PreTranslateKey(const MSG& Message);
+
+  // Minimising goes through the task-bar window: the program's windows leave the screen and the
+  // task-bar window is minimised; restoring it brings them back as they were, the focus included.
+  void MinimizeApp();
+  void RestoreApp();
 
 private:
   HWND CreateNativeWindow(TControl& Control);
   void ShowModalText(const std::string& Text, const std::string& Caption, bool ErrorIcon);
 
   HWND FAppWindow = nullptr;
+  std::vector<HWND> FMinimized; // the windows minimising took off the screen, the topmost first
+  HWND FFocusBeforeMinimize = nullptr;
   std::map<TControl*, std::wstring> FPendingAppends;
   std::map<std::wstring, HFONT> FFonts;
   std::map<TColor, HBRUSH> FBrushes;

@@ -2,6 +2,7 @@
 #include "WindowClasses.h"
 
 #include "BitBtnPainter.h"
+#include "MessageDialog.h"
 #include "Unicode.h"
 #include "Win32WidgetSet.h"
 
@@ -11,6 +12,7 @@
 #include "core/Mask.h"
 #include "core/StdCtrls.h"
 
+#include <algorithm>
 #include <map>
 
 const wchar_t* const AppWindowClass = L"TApplication";
@@ -20,6 +22,8 @@ namespace {
 WNDPROC BaseButtonProc = nullptr;
 WNDPROC BaseEditProc = nullptr;
 WNDPROC BaseStaticProc = nullptr;
+// Set while the number field's edit shows its model, so that the selection is not taken back.
+bool ShowingModel = false;
 
 // Runs core handling for one message; an error is reported and the message loop goes on.
 template <class THandling> void Guarded(THandling&& Handling) {
@@ -113,6 +117,10 @@ LRESULT FormMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LPARA
     if (Form.ActiveControl()) ::SetFocus(HandleOf(*Form.ActiveControl()));
     return 0;
   case WM_CLOSE: Guarded([&] { Form.Close(); }); return 0;
+  case WM_SYSCOMMAND:
+    if ((WParam & 0xFFF0) != SC_MINIMIZE) break;
+    Win32().MinimizeApp();
+    return 0;
   case WM_QUERYENDSESSION: return TRUE;
   case WM_ENDSESSION:
     if (WParam) // Windows is ending the user's work: stop at once, without the close notice
@@ -156,18 +164,41 @@ LRESULT CALLBACK PanelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPar
   return ::DefWindowProcW(Window, Message, WParam, LParam);
 }
 
-// The application window only stands for the program on the task bar: it passes closing on.
+// The window that takes the activation from the task-bar window: the open box, else the main window.
+HWND ActivationTarget(const TForm* Main) {
+  if (const HWND Box = OpenMessageDialog(); Box && ::IsWindowVisible(Box)) return Box;
+  if (Main && Main->Handle() && ::IsWindowEnabled(HandleOf(*Main)) && ::IsWindowVisible(HandleOf(*Main)))
+    return HandleOf(*Main);
+  return nullptr;
+}
+
+// The application window stands for the program on the task bar: it passes closing on, and
+// minimising and restoring it take the program's windows off the screen and back.
+LRESULT AppSysCommand(HWND Window, WPARAM WParam, LPARAM LParam, const TForm* Main) {
+  switch (WParam & 0xFFF0) {
+  case SC_CLOSE:
+    if (Main && Main->Handle()) ::PostMessageW(HandleOf(*Main), WM_CLOSE, 0, 0);
+    return 0;
+  case SC_MINIMIZE: Win32().MinimizeApp(); return 0;
+  case SC_RESTORE:
+    if (!::IsIconic(Window)) return 0;
+    ::DefWindowProcW(Window, WM_SYSCOMMAND, WParam, LParam);
+    Win32().RestoreApp();
+    return 0;
+  default: return ::DefWindowProcW(Window, WM_SYSCOMMAND, WParam, LParam);
+  }
+}
+
 LRESULT CALLBACK AppProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   const TForm* Main = Application ? Application->MainForm() : nullptr;
-  const bool Closing = Message == WM_CLOSE || (Message == WM_SYSCOMMAND && (WParam & 0xFFF0) == SC_CLOSE);
-  if (Closing && Main && Main->Handle()) {
-    ::PostMessageW(HandleOf(*Main), WM_CLOSE, 0, 0);
+  switch (Message) {
+  case WM_CLOSE: return AppSysCommand(Window, SC_CLOSE, 0, Main);
+  case WM_SYSCOMMAND: return AppSysCommand(Window, WParam, LParam, Main);
+  case WM_ACTIVATE:
+    if (LOWORD(WParam) == WA_INACTIVE || ::IsIconic(Window)) break;
+    if (const HWND Target = ActivationTarget(Main)) ::SetActiveWindow(Target);
     return 0;
-  }
-  if (Message == WM_ACTIVATE && LOWORD(WParam) != WA_INACTIVE && Main && Main->Handle() &&
-      ::IsWindowEnabled(HandleOf(*Main)) && ::IsWindowVisible(HandleOf(*Main))) {
-    ::SetActiveWindow(HandleOf(*Main));
-    return 0;
+  default: break;
   }
   return ::DefWindowProcW(Window, Message, WParam, LParam);
 }
@@ -188,15 +219,45 @@ int CellAt(HWND Edit, LPARAM Point) {
   int Cell = LOWORD(::SendMessageW(Edit, EM_CHARFROMPOS, 0, Point));
   if (Cell > 0) {
     const auto Start = ::SendMessageW(Edit, EM_POSFROMCHAR, static_cast<WPARAM>(Cell), 0);
-    if (Start != -1 && static_cast<short>(LOWORD(Start)) > static_cast<short>(LOWORD(Point)))
-      --Cell;
+    if (Start != -1 && static_cast<short>(LOWORD(Start)) > static_cast<short>(LOWORD(Point))) --Cell;
   }
   return Cell;
+}
+
+// A selection set on the edit from outside (EM_SETSEL) goes into the model, which the edit then shows.
+void SelectFromOutside(TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
+  constexpr int Cells = TMaskModel::CellCount;
+  const auto Start = static_cast<int>(WParam);
+  auto End = static_cast<int>(LParam);
+  if (Start == -1) return; // deselects: the model keeps its one-cell cursor
+  const int First = std::clamp(std::min(Start, End < 0 ? Cells : End), 0, Cells);
+  const int Last = std::clamp(End < 0 ? Cells : std::max(Start, End), 0, Cells);
+  Guarded([&] { Edit.DoSelectCells(First, Last - First); });
+}
+
+// After the native context menu: a selection it made by itself ("Select All") goes into the model.
+void TakeNativeSelection(TMaskEdit& Edit, HWND Window) {
+  DWORD Start = 0;
+  DWORD End = 0;
+  ::CallWindowProcW(BaseEditProc, Window, EM_GETSEL, reinterpret_cast<WPARAM>(&Start),
+                    reinterpret_cast<LPARAM>(&End));
+  const TMaskModel& Model = Edit.Model();
+  if (static_cast<int>(Start) != Model.SelStart() ||
+      static_cast<int>(End) != Model.SelStart() + Model.SelLength())
+    Guarded([&] { Edit.DoSelectCells(static_cast<int>(Start), static_cast<int>(End - Start)); });
+}
+
+// A drag selects the cells from the pressed one to the one under the mouse, both included.
+void DragTo(TMaskEdit& Edit, int Anchor, int Cell) {
+  const int First = std::min(Anchor, Cell);
+  const int After = std::min(std::max(Anchor, Cell) + 1, TMaskModel::CellCount);
+  Guarded([&] { Edit.DoSelectCells(First, After - First); });
 }
 
 // The number field is a view of its cell model: the native edit never changes the text itself.
 LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   static wchar_t HighSurrogate = 0;
+  static int DragAnchor = 0;
   switch (Message) {
   case WM_CHAR: {
     const auto Unit = static_cast<wchar_t>(WParam);
@@ -214,14 +275,30 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
   case WM_KEYDOWN: return 0; // what the form's router declined, the field ignores
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK:
+    DragAnchor = CellAt(Window, LParam);
     Guarded([&] {
       if (TForm* Form = Edit.ParentForm(); Form && Form->ActiveControl() != &Edit)
         Form->DoFocusChanged(Edit, true);
-      Edit.DoClickCell(CellAt(Window, LParam));
+      Edit.DoClickCell(DragAnchor);
     });
+    ::SetCapture(Window);
     return 0;
   case WM_MOUSEMOVE:
-  case WM_LBUTTONUP: return 0;
+    if (::GetCapture() == Window && (WParam & MK_LBUTTON) && DragAnchor < TMaskModel::CellCount)
+      if (const int Cell = CellAt(Window, LParam); Cell != DragAnchor) DragTo(Edit, DragAnchor, Cell);
+    return 0;
+  case WM_LBUTTONUP:
+    if (::GetCapture() == Window) ::ReleaseCapture();
+    return 0;
+  case EM_SETSEL:
+    if (ShowingModel) break;
+    SelectFromOutside(Edit, WParam, LParam);
+    return 0;
+  case WM_CONTEXTMENU: {
+    const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
+    TakeNativeSelection(Edit, Window);
+    return Result;
+  }
   case WM_PASTE: Guarded([&] { Edit.DoPaste(); }); return 0;
   case WM_CUT: Guarded([&] { Edit.DoCut(); }); return 0;
   case WM_COPY: Guarded([&] { Edit.DoCopy(); }); return 0;
@@ -232,12 +309,12 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
   case WM_SETFOCUS: {
     const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
     NoteFocus(Window);
-    ::SendMessageW(Window, EM_SETSEL, static_cast<WPARAM>(Edit.Model().SelStart()),
-                   Edit.Model().SelStart() + Edit.Model().SelLength());
+    ShowEditSelection(Window, Edit.Model().SelStart(), Edit.Model().SelStart() + Edit.Model().SelLength());
     return Result;
   }
-  default: return ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
+  default: break;
   }
+  return ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
 }
 
 LRESULT CALLBACK EditProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
@@ -276,6 +353,12 @@ void RegisterOwnClass(const wchar_t* Name, WNDPROC Procedure, UINT Style) {
 }
 
 } // namespace
+
+void ShowEditSelection(HWND Edit, int Start, int End) {
+  ShowingModel = true;
+  ::SendMessageW(Edit, EM_SETSEL, static_cast<WPARAM>(Start), End);
+  ShowingModel = false;
+}
 
 void RegisterWindowClasses() {
   RegisterOwnClass(AppWindowClass, AppProc, 0);

@@ -11,3 +11,5 @@ void RegisterWindowClasses();
 // The window class a control's native window is created with (a form's is registered on demand).
 const wchar_t* WindowClassOf(const TControl& Control);
 extern const wchar_t* const AppWindowClass;
+// Shows the number field's model selection in its edit, which then does not report it back as a change.
+void ShowEditSelection(HWND Edit, int Start, int End);
