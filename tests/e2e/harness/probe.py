@@ -162,6 +162,22 @@ class Probe:
         width, height, dpi, _ = self.ask("screen 11 MS Sans Serif")[0].split(" ")
         return int(width), int(height), int(dpi)
 
+    def hit(self, x, y):
+        """The window a click at a screen point reaches."""
+        return int(self.ask(f"hit {x} {y}")[0])
+
+    def find(self, cls):
+        """The first top-level window of the class, shown or hidden, or 0."""
+        return int(self.ask(f"find {cls}")[0])
+
+    def extent(self, hwnd):
+        """(width, height, face) of the window's text in its own font, or None when unreadable."""
+        answer = self.ask(f"extent {hwnd}")[0]
+        if answer == "\\?":
+            return None
+        width, height, face = answer.split(" ", 2)
+        return int(width), int(height), face
+
     def post(self, hwnd, message, wparam=0, lparam=0):
         return self.ask(f"post {hwnd} {message} {wparam} {lparam}")[0] == "ok"
 

@@ -33,3 +33,8 @@ TAnswer CmdMove(const TWords& Args);
 TAnswer CmdChars(const TWords& Args);
 TAnswer CmdDpi(const TWords& Args);
 TAnswer CmdLatency(const TWords& Args);
+
+// What the screen shows (ProbeLook.cpp).
+TAnswer CmdHit(const TWords& Args);
+TAnswer CmdFind(const TWords& Args);
+TAnswer CmdExtent(const TWords& Args);

@@ -16,7 +16,7 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 18> Commands{{
+const std::array<TCommand, 21> Commands{{
     {L"top", 1, false, CmdTop},
     {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},
@@ -34,6 +34,9 @@ const std::array<TCommand, 18> Commands{{
     {L"chars", 1, true, CmdChars},
     {L"dpi", 1, false, CmdDpi},
     {L"latency", 3, true, CmdLatency},
+    {L"hit", 2, false, CmdHit},
+    {L"find", 1, false, CmdFind},
+    {L"extent", 1, false, CmdExtent},
     {L"ping", 0, false, [](const TWords&) { return TAnswer{"pong"}; }},
 }};
 
