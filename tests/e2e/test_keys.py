@@ -12,6 +12,7 @@ from harness.polling import wait_equal, wait_until
 # The tab order, cyclic: Tab from the last control goes back to the first.
 TAB_ORDER = ["bbRun", "bbClose", "edInput", "mmOutput"]
 CURSOR_AT_END = (10, 10)  # EM_GETSEL after the last cell: nothing highlighted
+EM_SETSEL = 0x00B1
 
 
 def prime_report(prime):
@@ -99,6 +100,22 @@ class KeysTest(FocusMixin, SharedProgramTest):
                 self.assertEqual(self.focus(), "edInput")
                 # The report's beep alone: neither key reached the field as a refused character.
                 self.assertEqual(self.bells.settled_count() - bells_before, 1)
+
+    def test_space_held_on_ok_presses_once_on_release(self):
+        # The X server repeats a held key: a press per repeat, or a repeat reaching the field after the
+        # first press moved the focus there, would beep or report more than once.
+        self.type_number("7")
+        self.move_focus(self.program, "bbRun")
+        memo_before = self.program.text(self.program.memo)
+        bells_before = self.bells.settled_count()
+        self.program.hold("space", 1.0)
+        wait_equal(lambda: self.program.text(self.program.memo), memo_before + prime_report(7), 10, "the report")
+        wait_equal(self.focus, "edInput", 5, "the focus in the field after the press")
+        self.program.press("Home")  # handled after everything the held key sent
+        wait_equal(lambda: self.probe.selection(self.program.field), cursor_on(0), 5, "the cursor after Home")
+        self.assertEqual(self.program.text(self.program.memo), memo_before + prime_report(7))
+        self.assertEqual(self.program.text(self.program.field), BLANK_FIELD)
+        self.assertEqual(self.bells.settled_count() - bells_before, 1)
 
     def test_enter_in_the_output_area_only_breaks_the_line(self):
         # A number waits in the field: a press of OK would report it and blank the field.
@@ -296,6 +313,31 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
                 self.program.click_at(*self.cell_point(cell))
                 wait_equal(self.state, (cells.ljust(10), cursor_on(cell)), 5, "the field after the click")
                 self.assertEqual(self.focused_name(self.program), "edInput")
+
+    def test_selections_made_without_keys_reach_the_cells(self):
+        # Typing after each selection works on it: the native edit's selection is the cell model's.
+        cases = [("Select All from the context menu", self.select_all_by_menu, "9         ", cursor_on(1)),
+                 ("EM_SETSEL from another program", lambda: self.probe.post(self.program.field, EM_SETSEL, 2, 5),
+                  "129  67890", cursor_on(3)),
+                 ("EM_SETSEL to the end", lambda: self.probe.post(self.program.field, EM_SETSEL, 7, -1),
+                  "12345679  ", cursor_on(8)),
+                 ("a mouse drag over cells 3 to 6",
+                  lambda: self.program.drag(self.cell_point(3), self.cell_point(6)), "1239   890", cursor_on(4))]
+        for name, select, after, selection in cases:
+            with self.subTest(name):
+                self.prepare("1234567890", 0)
+                select()
+                wait_until(lambda: self.probe.selection(self.program.field)[1] - self.probe.selection(
+                    self.program.field)[0] > 1, 5, "a selection of several cells")
+                self.program.press("9")
+                wait_equal(self.state, (after, selection), 5, "the field after typing over the selection")
+
+    def select_all_by_menu(self):
+        field = self.program.control("TMaskEdit")
+        self.program.right_click_at(field.screen[2] - 4, (field.screen[1] + field.screen[3]) // 2)
+        wait_until(lambda: self.probe.top("#32768"), 5, "the context menu")
+        self.program.press("a")  # "Select &All"
+        wait_until(lambda: not self.probe.top("#32768"), 5, "the menu to close")
 
     def cell_point(self, cell):
         """The last pixel column of a cell (below 9), nearer the next cell's start than its own; for the cell

@@ -1,6 +1,7 @@
 """Real X input with xdotool. Without a window manager `windowactivate` fails, so keys go to the X
 window that `windowfocus --sync` has given the input focus."""
 import subprocess
+import time
 
 
 def _xdotool(display, *args):
@@ -29,3 +30,23 @@ def click(display, x, y, count=1):
     # `mousemove --sync` to where the pointer already is waits some 15 s for a motion that never comes.
     move = [] if _pointer(display) == (x, y) else ["mousemove", "--sync", str(x), str(y)]
     _xdotool(display, *move, "click", "--repeat", str(count), "--delay", "80", "1")
+
+
+def hold(display, xid, key, seconds):
+    """Holds a key down in the X window xid for a while, so that the X server repeats it."""
+    _xdotool(display, "windowfocus", "--sync", str(xid), "keydown", key)
+    try:
+        time.sleep(seconds)
+    finally:
+        _xdotool(display, "keyup", key)
+
+
+def drag(display, start, end):
+    """Presses the left button at one screen point, moves to another and releases it there."""
+    move = [] if _pointer(display) == start else ["mousemove", "--sync", *map(str, start)]
+    _xdotool(display, *move, "mousedown", "1", "mousemove", "--sync", *map(str, end), "mouseup", "1")
+
+
+def right_click(display, x, y):
+    move = [] if _pointer(display) == (x, y) else ["mousemove", "--sync", str(x), str(y)]
+    _xdotool(display, *move, "click", "3")

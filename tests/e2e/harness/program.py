@@ -99,6 +99,15 @@ class Program:
     def click_at(self, x, y):
         keyboard.click(self.session.display, x, y)
 
+    def right_click_at(self, x, y):
+        keyboard.right_click(self.session.display, x, y)
+
+    def drag(self, start, end):
+        keyboard.drag(self.session.display, start, end)
+
+    def hold(self, key, seconds, hwnd=None):
+        keyboard.hold(self.session.display, self.probe.xid(hwnd or self.hwnd), key, seconds)
+
     # Message boxes and the end of the run.
 
     def wait_box(self, timeout=10):
