@@ -42,6 +42,23 @@ class ResizeTest(SharedProgramTest):
                     self.assertEqual(memo, memo_before)
                 memo_before = memo
 
+    def test_panels_lie_on_top_in_a_short_window(self):
+        # Client heights of 80 and 60: the panels, moving up, overlap the banner; a click on the field or
+        # on OK must reach it, not the banner above it.
+        program = self.program
+        left, top = program.info().rect[:2]
+        frame_height = self.outer_size()[1] - program.info().client_size[1]
+        for client_height in (80, 60):
+            with self.subTest(client_height=client_height):
+                self.assertTrue(self.probe.move(program.hwnd, left, top, 440, client_height + frame_height))
+                wait_equal(lambda: program.info().client_size[1], client_height, 5, "the client height")
+                for control in (program.control("TMaskEdit"), program.control("TBitBtn", "OK")):
+                    screen = next(child.screen for child in self.probe.tree(program.hwnd) if child.hwnd == control.hwnd)
+                    # The lower edge may lie below a short client area: the point is in the visible part.
+                    bottom = min(screen[3], program.info().client_origin[1] + client_height)
+                    self.assertEqual(self.probe.hit((screen[0] + screen[2]) // 2, (screen[1] + bottom) // 2),
+                                     control.hwnd, control.cls)
+
     def outer_size(self):
         left, top, right, bottom = self.program.info().rect
         return right - left, bottom - top

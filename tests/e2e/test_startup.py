@@ -48,8 +48,7 @@ class StartupTest(SharedProgramTest):
         self.assertEqual(sorted(child.cls for child in top_level), ["TLabel", "TMemo", "TPanel", "TPanel"])
 
     def test_layout_stacks_banner_output_prompt_and_buttons(self):
-        # Labels size themselves to their text, whose width depends on the fonts Wine has: only the
-        # banner's height is taken as found, everything else is fixed by the window's definition.
+        # The banner's height is its text's (checked with the labels); the rest is the definition's.
         program = self.program
         width, height = program.info().client_size
         self.assertEqual((width, height), (432, 293))
@@ -65,6 +64,15 @@ class StartupTest(SharedProgramTest):
         self.assertEqual(program.control("TBitBtn", "&Close").bounds, (120, 8, 75, 25))
         self.assertEqual(program.control("TMaskEdit").bounds, (151, 8, 66, 21))
         self.assertEqual(program.control("TLabel", PROMPT).bounds[:2], (0, 12))
+
+    def test_labels_are_sized_to_their_text(self):
+        # The prompt takes the size of its text in its own font (a wider font than the designed one must
+        # not cut it); the banner keeps the full width its alignment gives and takes its text's height.
+        program = self.program
+        prompt = program.control("TLabel", PROMPT)
+        self.assertEqual(prompt.bounds[2:], self.probe.extent(prompt.hwnd))
+        banner = next(child for child in program.controls("TLabel") if child.parent == program.hwnd)
+        self.assertEqual(banner.bounds[2:], (program.info().client_size[0], self.probe.extent(banner.hwnd)[1]))
 
     def test_focus_is_in_the_number_field(self):
         # The first activation moves the focus from the first control in tab order into the field.

@@ -171,12 +171,9 @@ class Probe:
         return int(self.ask(f"find {cls}")[0])
 
     def extent(self, hwnd):
-        """(width, height, face) of the window's text in its own font, or None when unreadable."""
+        """(width, height) of a label's caption in its own font, or None when it does not answer."""
         answer = self.ask(f"extent {hwnd}")[0]
-        if answer == "\\?":
-            return None
-        width, height, face = answer.split(" ", 2)
-        return int(width), int(height), face
+        return None if answer == "\\?" else tuple(int(word) for word in answer.split(" "))
 
     def post(self, hwnd, message, wparam=0, lparam=0):
         return self.ask(f"post {hwnd} {message} {wparam} {lparam}")[0] == "ok"

@@ -28,25 +28,13 @@ TAnswer CmdFind(const TWords& Args) {
   return {FormatWnd(Found)};
 }
 
-// extent HWND: the size of the window's text drawn in the window's own font (WM_GETFONT), as
-// "width height", or "\?" when that font cannot be read from this process.
+// extent HWND: the size of a label's caption in its own font as "width height", which the label
+// answers itself (a font cannot be read from another process), or "\?".
 TAnswer CmdExtent(const TWords& Args) {
-  HWND Wnd = ParseWnd(Args.at(0));
-  DWORD_PTR Handle = 0;
-  if (!::SendMessageTimeoutW(Wnd, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, 2000, &Handle) || !Handle)
+  static const UINT MeasureMessage = ::RegisterWindowMessageW(L"TLabel.MeasureCaption");
+  DWORD_PTR Size = 0;
+  if (!::SendMessageTimeoutW(ParseWnd(Args.at(0)), MeasureMessage, 0, 0, SMTO_ABORTIFHUNG, 2000, &Size) ||
+      !Size)
     return {"\\?"};
-  LOGFONTW Font{};
-  if (::GetObjectW(reinterpret_cast<HFONT>(Handle), sizeof(Font), &Font) != sizeof(Font)) return {"\\?"};
-  std::wstring Text;
-  if (!ReadWindowText(Wnd, 2000, Text)) return {"\\?"};
-  HDC Screen = ::GetDC(nullptr);
-  HFONT Own = ::CreateFontIndirectW(&Font);
-  HGDIOBJ Old = ::SelectObject(Screen, Own);
-  RECT Bounds{};
-  ::DrawTextW(Screen, Text.c_str(), -1, &Bounds, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-  ::SelectObject(Screen, Old);
-  ::DeleteObject(Own);
-  ::ReleaseDC(nullptr, Screen);
-  return {std::to_string(Bounds.right) + " " + std::to_string(Bounds.bottom) + " " +
-          WideToUtf8(Font.lfFaceName)};
+  return {std::to_string(LOWORD(Size)) + " " + std::to_string(HIWORD(Size))};
 }
