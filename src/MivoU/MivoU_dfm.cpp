@@ -65,7 +65,9 @@ const TControlDef Definition[] = {
      2,
      {.Lines = "Программа разлагает на множители натуральные числа.",
       .ScrollBars = ssBoth,
-      .WordWrap = false}},
+      .WordWrap = false,
+      .AccessibleName = "Результаты разложения",
+      .LiveRegion = true}},
 };
 
 const TEventBinding<TfmExample> Events[] = {

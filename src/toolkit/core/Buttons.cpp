@@ -23,6 +23,22 @@ char TBitBtn::Accelerator() const {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(Caption[Amp + 1])));
 }
 
+TAccessibility TBitBtn::Accessibility() const {
+  TAccessibility Facts = TWinControl::Accessibility();
+  Facts.Role = arPushButton;
+  Facts.Name.clear();
+  const std::string Caption = Text();
+  for (std::size_t Index = 0; Index < Caption.size(); ++Index) {
+    if (Caption[Index] == '&' && ++Index == Caption.size())
+      break; // "&" marks the next character, "&&" is one
+    Facts.Name += Caption[Index];
+  }
+  if (const char Key = Accelerator()) Facts.Shortcut = std::string("Alt+") + Key;
+  const TForm* Form = const_cast<TBitBtn*>(this)->ParentForm();
+  Facts.Default = Form && Form->FramedButton() == this;
+  return Facts;
+}
+
 void TBitBtn::Click() {
   if (OnClick) OnClick(this);
   if (FKind == bkClose)

@@ -22,6 +22,8 @@ public:
   void DoClick() override { Click(); }
   bool DoKeyDown(TKey Key, TShiftState Shift) override;
   bool DoKeyUp(TKey Key) override;
+  // Named by its caption without the mnemonic's ampersand; the mnemonic is its Alt shortcut.
+  TAccessibility Accessibility() const override;
   void DoExit() override;
 
 private:

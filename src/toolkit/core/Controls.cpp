@@ -46,8 +46,26 @@ void TControl::SetText(const std::string& Text) {
   Changed();
 }
 
+TAccessibility TControl::Accessibility() const {
+  TAccessibility Facts;
+  Facts.Name = AccessibleName.empty() ? Text() : AccessibleName;
+  if (LiveRegion) Facts.Description = FAnnouncement;
+  return Facts;
+}
+
+void TControl::Announce(const std::string& Text) {
+  FAnnouncement = Text;
+  if (FHandle) WidgetSet().Announce(*this, Text);
+}
+
 void TWinControl::RemoveControl(TControl& Control) {
   std::erase(FControls, &Control);
+}
+
+TAccessibility TWinControl::Accessibility() const {
+  TAccessibility Facts = TControl::Accessibility();
+  Facts.Focused = Focused();
+  return Facts;
 }
 
 bool TWinControl::Focused() const {

@@ -51,10 +51,19 @@ public:
   // Called by the backend when the user clicks the control; buttons run their OnClick.
   virtual void DoClick() {}
 
+  // A name for assistive technology where the control shows none of its own.
+  std::string AccessibleName;
+  // Whether what is appended to the control is announced to assistive technology.
+  bool LiveRegion = false;
+  virtual TAccessibility Accessibility() const;
+  // Tells assistive technology a sentence from this control; a live region describes itself by the last.
+  void Announce(const std::string& Text);
+
 protected:
   // Called after the caption or the font changed.
   virtual void Changed() {}
   std::string FText;
+  std::string FAnnouncement;
 
 private:
   std::string FName;
@@ -70,6 +79,8 @@ public:
   const std::vector<TControl*>& Controls() const { return FControls; }
   void InsertControl(TControl& Control) { FControls.push_back(&Control); }
   void RemoveControl(TControl& Control);
+
+  TAccessibility Accessibility() const override;
 
   int TabOrder = -1;
   bool TabStop = false;

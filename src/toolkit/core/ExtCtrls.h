@@ -8,4 +8,11 @@ public:
   using TWinControl::TWinControl;
   const char* ClassName() const override { return "TPanel"; }
   TBevelCut BevelOuter = bvRaised;
+  // A grouping a reader passes through; it has no name of its own.
+  TAccessibility Accessibility() const override {
+    TAccessibility Facts;
+    Facts.Role = arGrouping;
+    Facts.Name = AccessibleName;
+    return Facts;
+  }
 };

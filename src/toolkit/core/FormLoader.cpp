@@ -110,6 +110,8 @@ void LoadForm(TForm& Form, std::span<const TControlDef> Definition, const THandl
     if (Row.Settings.Color) Control.Color = *Row.Settings.Color;
     ApplyFont(Control, Row.Settings);
     ApplyClassSettings(Control, Row, Handlers);
+    if (Row.Settings.AccessibleName) Control.AccessibleName = Row.Settings.AccessibleName;
+    Control.LiveRegion = Row.Settings.LiveRegion;
     if (Row.Settings.Caption) Control.SetText(Row.Settings.Caption);
   }
 }

@@ -27,6 +27,8 @@ struct TControlSettings {
   TPosition Position = poDesigned;
   int PixelsPerInch = 96;
   int TextHeight = 13;
+  const char* AccessibleName = nullptr;
+  bool LiveRegion = false;
   const char* OnClick = nullptr;
   const char* OnActivate = nullptr;
   const char* OnClose = nullptr;

@@ -70,6 +70,16 @@ void TForm::ScaleForDensity(int PixelsPerInch) {
   }
 }
 
+void TForm::Announce(const std::string& Text) {
+  for (const auto& Control : FOwned)
+    if (Control->LiveRegion) return Control->Announce(Text);
+}
+
+void TForm::AnnounceAppended() {
+  for (const auto& Control : FOwned)
+    if (auto* Memo = dynamic_cast<TMemo*>(Control.get()); Memo && Memo->LiveRegion) Memo->AnnounceAppended();
+}
+
 void TForm::PlaceForFirstShow() {
   if (FPlaced) return;
   FPlaced = true;
@@ -276,7 +286,9 @@ template <class TShow> void TApplication::ShowModal(TShow&& Show) {
   --FModalBoxes;
 }
 
+// The box's text is also announced, so that a screen reader says it even where boxes are not read.
 void TApplication::MessageBox(const std::string& Text) {
+  if (FMainForm) FMainForm->Announce(Text);
   ShowModal([&] { WidgetSet().MessageBox(Text, FTitle); });
 }
 
@@ -284,9 +296,12 @@ void TApplication::ShowException(const std::exception& Error) {
   ShowModal([&] { WidgetSet().ShowError(Error.what(), FTitle); });
 }
 
+// A report appended during the event is announced once the event's handling is over.
 void TApplication::Dispatch(const std::function<void()>& Handling) {
   try {
     Handling();
+    for (const auto& Form : FForms)
+      Form->AnnounceAppended();
   } catch (const std::exception& Error) {
     ShowException(Error);
   }

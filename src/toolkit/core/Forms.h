@@ -55,6 +55,11 @@ public:
   // open, a close request only brings that box to the front.
   void Close();
 
+  // Tells assistive technology a sentence through the form's live region, if it has one.
+  void Announce(const std::string& Text);
+  // Announces what was appended to the form's live regions since their last announcement.
+  void AnnounceAppended();
+
   // Entry points for the backend.
   void DoActivate();
   bool DoKeyDown(TKey Key, TShiftState Shift) override;

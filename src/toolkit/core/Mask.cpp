@@ -2,7 +2,10 @@
 // mirrors the model in the native view.
 #include "Mask.h"
 
+#include "StdCtrls.h"
 #include "WidgetSet.h"
+
+#include <algorithm>
 
 TMaskEdit::TMaskEdit(std::string Name) : TWinControl(std::move(Name)) {
   Color = clWindow;
@@ -93,6 +96,15 @@ void TMaskEdit::DoEnter(bool ByMouse) {
   FModel.MarkRestorePoint();
   if (!ByMouse) FModel.SelectAll();
   UpdateView();
+}
+
+TAccessibility TMaskEdit::Accessibility() const {
+  TAccessibility Facts = TWinControl::Accessibility();
+  Facts.Role = arText;
+  Facts.Name = AccessibleName.empty() ? LabelCaptionFor(*this) : AccessibleName;
+  Facts.Value = FModel.Text();
+  std::erase(Facts.Value, TMaskModel::Blank);
+  return Facts;
 }
 
 void TMaskEdit::DoClickCell(int Cell) {

@@ -31,6 +31,8 @@ public:
   // Takes every character, so the native view never inserts one; refused ones beep.
   bool DoChar(char32_t Char) override;
   void DoEnter(bool ByMouse) override;
+  // Named by its label; its value is the digits it holds, without the blanks of empty cells.
+  TAccessibility Accessibility() const override;
 
   // Called by the backend for a mouse click on a cell (CellCount: after the last cell).
   void DoClickCell(int Cell);

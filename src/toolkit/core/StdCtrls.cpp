@@ -2,8 +2,26 @@
 #include "StdCtrls.h"
 
 #include "Forms.h"
+
 #include "SysUtils.h"
 #include "WidgetSet.h"
+#include <algorithm>
+
+TAccessibility TLabel::Accessibility() const {
+  TAccessibility Facts;
+  Facts.Role = arStaticText;
+  Facts.Name = Text();
+  return Facts;
+}
+
+std::string LabelCaptionFor(const TControl& Control) {
+  if (!Control.Parent()) return {};
+  const auto& Siblings = Control.Parent()->Controls();
+  const auto It = std::find(Siblings.begin(), Siblings.end(), &Control);
+  if (It == Siblings.begin() || It == Siblings.end()) return {};
+  const auto* Label = dynamic_cast<const TLabel*>(*(It - 1));
+  return Label && Label->Align == alNone ? Label->Text() : std::string();
+}
 
 void TLabel::AdjustSize() {
   if (!AutoSize || Align == alClient) return;
@@ -36,6 +54,24 @@ void TMemo::AppendLine(const std::string& Line) {
     WidgetSet().AppendText(*this, Addition);
   else
     FText += Addition;
+  if (LiveRegion && !Line.empty()) FAppended.push_back(Line);
+}
+
+void TMemo::AnnounceAppended() {
+  if (FAppended.empty()) return;
+  std::string Sentence = FAppended.front();
+  for (std::size_t Index = 1; Index < FAppended.size(); ++Index)
+    Sentence += (Index == 1 ? " " : ", ") + FAppended[Index];
+  FAppended.clear();
+  Announce(Sentence);
+}
+
+TAccessibility TMemo::Accessibility() const {
+  TAccessibility Facts = TWinControl::Accessibility();
+  Facts.Role = arText;
+  Facts.Name = AccessibleName;
+  Facts.Value = Text();
+  return Facts;
 }
 
 bool TMemo::WantsKey(TKey Key, TShiftState Shift) const {

@@ -3,6 +3,9 @@
 
 #include "Controls.h"
 
+#include <string>
+#include <vector>
+
 // A static caption. With AutoSize it takes the size of its text in its font; along an aligned side it
 // keeps the size its alignment gives (a top banner keeps the full width and takes the text's height).
 class TLabel : public TControl {
@@ -13,6 +16,7 @@ public:
   bool AutoSize = true;
   // Sizes the label to its caption; the form calls it at creation, after scaling.
   void AdjustSize();
+  TAccessibility Accessibility() const override;
 
 protected:
   void Changed() override { AdjustSize(); }
@@ -30,7 +34,17 @@ public:
   std::string Text() const override;
   // Appends one line at the very end: after the text's last line break, or after a new one.
   void AppendLine(const std::string& Line);
+  // A live region announces the lines appended since the last announcement as one sentence: the
+  // first line, then the others joined by commas; empty lines are left out.
+  void AnnounceAppended();
+  TAccessibility Accessibility() const override;
 
   // The memo keeps every key for itself but Tab, Escape and Alt combinations.
   bool WantsKey(TKey Key, TShiftState Shift) const override;
+
+private:
+  std::vector<std::string> FAppended;
 };
+
+// The caption of the unaligned label just before a control in its parent, which names it.
+std::string LabelCaptionFor(const TControl& Control);

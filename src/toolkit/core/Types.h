@@ -58,6 +58,21 @@ struct TFont {
   bool operator==(const TFont&) const = default;
 };
 
+// What a control is to assistive technology.
+enum class TAccessibleRole { arClient, arStaticText, arPushButton, arText, arGrouping };
+using enum TAccessibleRole;
+
+// The facts a screen reader asks of a control; the platform layer only translates them.
+struct TAccessibility {
+  TAccessibleRole Role = arClient;
+  std::string Name;
+  std::string Value;
+  std::string Description;
+  std::string Shortcut; // e.g. "Alt+C"
+  bool Default = false; // shows the default-button frame
+  bool Focused = false;
+};
+
 struct TSize {
   int Width = 0;
   int Height = 0;

@@ -52,6 +52,8 @@ public:
   // Modal; returns when dismissed. Error reports carry an error icon, plain boxes none.
   virtual void MessageBox(const std::string& Text, const std::string& Caption) = 0;
   virtual void ShowError(const std::string& Text, const std::string& Caption) = 0;
+  // Tells assistive technology a short sentence, as from the control (a live region).
+  virtual void Announce(TControl& Control, const std::string& Text) = 0;
   // Brings the open modal box to the front and gives it the focus.
   virtual void BringModalToFront() = 0;
 

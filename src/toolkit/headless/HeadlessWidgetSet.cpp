@@ -122,6 +122,10 @@ TSize THeadlessWidgetSet::TextExtent(const TFont& Font, const std::string& Text)
   return {static_cast<int>(Chars) * Font.Height / 2, (Font.Height * 29 + 12) / 24};
 }
 
+void THeadlessWidgetSet::Announce(TControl& Control, const std::string& Text) {
+  Announcements.push_back(Control.Name() + ": " + Text);
+}
+
 void THeadlessWidgetSet::MessageBox(const std::string& Text, const std::string& Caption) {
   Log.push_back("msgbox:" + Text);
   LastMessageCaption = Caption;

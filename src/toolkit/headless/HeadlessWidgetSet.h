@@ -17,6 +17,8 @@ public:
   // Every visible effect in order: "beep", "caption:T", "focus:NAME", "msgbox:T", "error:T", "terminate",
   // "pushed:NAME", "released:NAME", "box-to-front".
   std::vector<std::string> Log;
+  // What was announced to assistive technology, as "CONTROL: TEXT".
+  std::vector<std::string> Announcements;
   TScreenMetrics ScreenMetrics;
   std::string ExePath = "C:\\Program Files\\Mivo.exe";
   // Called while a message box is up, before it is dismissed; may act as the user.
@@ -74,6 +76,7 @@ public:
   void Beep() override { Log.emplace_back("beep"); }
   void MessageBox(const std::string& Text, const std::string& Caption) override;
   void ShowError(const std::string& Text, const std::string& Caption) override;
+  void Announce(TControl& Control, const std::string& Text) override;
   void BringModalToFront() override { Log.emplace_back("box-to-front"); }
   int Run(TForm& MainForm) override;
   void Terminate() override { Log.emplace_back("terminate"); }

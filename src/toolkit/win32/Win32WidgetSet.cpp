@@ -1,6 +1,7 @@
 // TWin32WidgetSet: native windows for controls, text, focus, metrics, clipboard and the event loop.
 #include "Win32WidgetSet.h"
 
+#include "Accessible.h"
 #include "MessageDialog.h"
 #include "Unicode.h"
 #include "WindowClasses.h"
@@ -10,6 +11,8 @@
 #include "core/Forms.h"
 #include "core/Mask.h"
 #include "core/StdCtrls.h"
+
+#include <objbase.h>
 
 #include <system_error>
 
@@ -88,6 +91,8 @@ HWND HandleOf(const TControl& Control) {
 }
 
 TWin32WidgetSet::TWin32WidgetSet() {
+  // Accessible objects are handed to other processes through COM.
+  ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   RegisterWindowClasses();
   FAppWindow = ::CreateWindowExW(0, AppWindowClass, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                  0, 0, 0, 0, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
@@ -288,6 +293,12 @@ void TWin32WidgetSet::MessageBox(const std::string& Text, const std::string& Cap
 
 void TWin32WidgetSet::ShowError(const std::string& Text, const std::string& Caption) {
   ShowModalText(Text, Caption, true);
+}
+
+// The appended text is in the control before anyone is told to read it.
+void TWin32WidgetSet::Announce(TControl& Control, const std::string& Text) {
+  FlushAppends();
+  AnnounceFrom(HandleOf(Control), Widen(Text));
 }
 
 void TWin32WidgetSet::BringModalToFront() {

@@ -38,6 +38,7 @@ public:
   void MessageBox(const std::string& Text, const std::string& Caption) override;
   void ShowError(const std::string& Text, const std::string& Caption) override;
   void BringModalToFront() override;
+  void Announce(TControl& Control, const std::string& Text) override;
   int Run(TForm& MainForm) override;
   void Terminate() override;
 

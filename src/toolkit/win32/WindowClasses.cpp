@@ -1,6 +1,7 @@
 // Window procedures: native messages decoded once and handed to the toolkit core.
 #include "WindowClasses.h"
 
+#include "Accessible.h"
 #include "BitBtnPainter.h"
 #include "MessageDialog.h"
 #include "Unicode.h"
@@ -147,7 +148,15 @@ LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPara
   return ::DefWindowProcW(Window, Message, WParam, LParam);
 }
 
+// Assistive technology asks each control's window what it is; the core's facts answer.
+bool AnswerAccessibility(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
+  if (Message != WM_GETOBJECT) return false;
+  Result = AnswerGetObject(Window, WParam, LParam);
+  return Result != 0;
+}
+
 LRESULT CALLBACK PanelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
   auto* Panel = dynamic_cast<TPanel*>(ControlOf(Window));
   if (Panel && Message == WM_PAINT) {
     PAINTSTRUCT Paint;
@@ -221,10 +230,12 @@ LRESULT MeasureCaption(HWND Label) {
 LRESULT CALLBACK LabelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   static const UINT MeasureMessage = ::RegisterWindowMessageW(L"TLabel.MeasureCaption");
   if (Message == MeasureMessage) return MeasureCaption(Window);
+  if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
   return ::CallWindowProcW(BaseStaticProc, Window, Message, WParam, LParam);
 }
 
 LRESULT CALLBACK ButtonProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
   const LRESULT Result = ::CallWindowProcW(BaseButtonProc, Window, Message, WParam, LParam);
   if (Message == WM_SETFOCUS) NoteFocus(Window);
   return Result;
@@ -335,6 +346,7 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
 }
 
 LRESULT CALLBACK EditProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
   if (auto* Edit = dynamic_cast<TMaskEdit*>(ControlOf(Window)))
     return MaskEditMessage(*Edit, Window, Message, WParam, LParam);
   const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);

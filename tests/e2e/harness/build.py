@@ -34,7 +34,8 @@ def build_windows_helper(arch, sources, target, headers=(), flags=()):
         return target
     os.makedirs(os.path.dirname(target), exist_ok=True)
     options = ["-std=c++20", "-O2", *WARNINGS, "-static", "-mwindows", *flags]
-    subprocess.run([windows_tool(arch, "g++"), *options, *sources, "-lgdi32", "-o", target], check=True)
+    libraries = ["-lgdi32", "-loleacc", "-lole32", "-loleaut32", "-luuid"]
+    subprocess.run([windows_tool(arch, "g++"), *options, *sources, *libraries, "-o", target], check=True)
     with open(stamp, "w", encoding="ascii") as out:
         out.write(arch)
     return target

@@ -51,6 +51,16 @@ class Child:
         return ((self.screen[0] + self.screen[2]) // 2, (self.screen[1] + self.screen[3]) // 2)
 
 
+@dataclass
+class Accessible:
+    role: int
+    state: int
+    name: str
+    value: str
+    description: str
+    shortcut: str
+
+
 class ProbeError(RuntimeError):
     pass
 
@@ -174,6 +184,24 @@ class Probe:
         """(width, height) of a label's caption in its own font, or None when it does not answer."""
         answer = self.ask(f"extent {hwnd}")[0]
         return None if answer == "\\?" else tuple(int(word) for word in answer.split(" "))
+
+    def accessible(self, hwnd):
+        """What a screen reader gets from the window's client object: role, state, name, value,
+        description, keyboard shortcut; None without an object."""
+        answer = self.ask(f"acc {hwnd}")[0]
+        if answer == "\\?":
+            return None
+        role, state, texts = answer.split(" ", 2)
+        name, value, description, shortcut = (unescape(text) for text in texts.split("\t"))
+        return Accessible(int(role), int(state), name, value, description, shortcut)
+
+    def hook(self, first, last):
+        """Starts watching WinEvents first..last of every process."""
+        self.ask(f"hook {first} {last}")
+
+    def events(self, milliseconds=200):
+        """The WinEvents seen since the last call, as (event, hwnd, object, child)."""
+        return [tuple(int(word) for word in line.split(" ")) for line in self.ask(f"events {milliseconds}")]
 
     def post(self, hwnd, message, wparam=0, lparam=0):
         return self.ask(f"post {hwnd} {message} {wparam} {lparam}")[0] == "ok"

@@ -38,3 +38,8 @@ TAnswer CmdLatency(const TWords& Args);
 TAnswer CmdHit(const TWords& Args);
 TAnswer CmdFind(const TWords& Args);
 TAnswer CmdExtent(const TWords& Args);
+
+// What a screen reader asks (ProbeAccessible.cpp).
+TAnswer CmdAcc(const TWords& Args);
+TAnswer CmdHook(const TWords& Args);
+TAnswer CmdEvents(const TWords& Args);

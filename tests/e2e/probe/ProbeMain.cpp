@@ -16,7 +16,7 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 21> Commands{{
+const std::array<TCommand, 24> Commands{{
     {L"top", 1, false, CmdTop},
     {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},
@@ -37,6 +37,9 @@ const std::array<TCommand, 21> Commands{{
     {L"hit", 2, false, CmdHit},
     {L"find", 1, false, CmdFind},
     {L"extent", 1, false, CmdExtent},
+    {L"acc", 1, false, CmdAcc},
+    {L"hook", 2, false, CmdHook},
+    {L"events", 1, false, CmdEvents},
     {L"ping", 0, false, [](const TWords&) { return TAnswer{"pong"}; }},
 }};
 
@@ -91,6 +94,8 @@ void WriteAll(HANDLE Output, const std::string& Text) {
 int main() {
   // Real pixel sizes even where the system would scale an unaware process.
   ::SetProcessDPIAware();
+  // Accessible objects come from the program through COM.
+  ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   HANDLE Input = ::GetStdHandle(STD_INPUT_HANDLE);
   HANDLE Output = ::GetStdHandle(STD_OUTPUT_HANDLE);
   std::string Line;

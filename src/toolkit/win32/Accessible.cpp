@@ -1,0 +1,224 @@
+// TAccessibleControl: an IAccessible that answers role, name, value, description, shortcut and
+// states from the core and passes every other question to the system's object for the window.
+#include "Accessible.h"
+
+#include "Unicode.h"
+#include "Win32WidgetSet.h"
+
+#include "core/Controls.h"
+
+// __uuidof, not IID_IAccessible: oleacc's import library offers that name as a thunk, not the GUID.
+#include <oleacc.h>
+
+namespace {
+
+LONG RoleOf(TAccessibleRole Role) {
+  switch (Role) {
+  case arStaticText: return ROLE_SYSTEM_STATICTEXT;
+  case arPushButton: return ROLE_SYSTEM_PUSHBUTTON;
+  case arText: return ROLE_SYSTEM_TEXT;
+  case arGrouping: return ROLE_SYSTEM_GROUPING;
+  case arClient: break;
+  }
+  return ROLE_SYSTEM_CLIENT;
+}
+
+bool IsSelf(const VARIANT& Child) {
+  return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF;
+}
+
+HRESULT ReturnText(const std::string& Text, BSTR* Result) {
+  if (!Result) return E_INVALIDARG;
+  *Result = nullptr;
+  if (Text.empty()) return S_FALSE;
+  *Result = ::SysAllocString(Widen(Text).c_str());
+  return *Result ? S_OK : E_OUTOFMEMORY;
+}
+
+class TAccessibleControl final : public IAccessible {
+public:
+  TAccessibleControl(HWND Window, IAccessible* Inner) : FWindow(Window), FInner(Inner) {}
+  TAccessibleControl(const TAccessibleControl&) = delete;
+  TAccessibleControl& operator=(const TAccessibleControl&) = delete;
+
+  // IUnknown
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID Iid, void** Object) override {
+    if (!Object) return E_POINTER;
+    if (Iid == __uuidof(IUnknown) || Iid == __uuidof(IDispatch) || Iid == __uuidof(IAccessible)) {
+      *Object = static_cast<IAccessible*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *Object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override {
+    return static_cast<ULONG>(::InterlockedIncrement(&FReferences));
+  }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const LONG Left = ::InterlockedDecrement(&FReferences);
+    if (Left == 0) delete this;
+    return static_cast<ULONG>(Left);
+  }
+
+  // IDispatch: not offered; readers use the IAccessible methods.
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* Count) override {
+    if (Count) *Count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                   UINT*) override {
+    return E_NOTIMPL;
+  }
+
+  // IAccessible: what the core knows.
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override {
+    if (const TControl* Control = Own(Child)) return ReturnText(Control->Accessibility().Name, Name);
+    return FInner->get_accName(Child, Name);
+  }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Value) override {
+    if (const TControl* Control = Own(Child)) {
+      const TAccessibility Facts = Control->Accessibility();
+      if (Facts.Role != arText) return Value ? (*Value = nullptr, DISP_E_MEMBERNOTFOUND) : E_INVALIDARG;
+      return ReturnText(Facts.Value, Value);
+    }
+    return FInner->get_accValue(Child, Value);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Description) override {
+    if (const TControl* Control = Own(Child))
+      return ReturnText(Control->Accessibility().Description, Description);
+    return FInner->get_accDescription(Child, Description);
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Role) override {
+    const TControl* Control = Own(Child);
+    if (!Control) return FInner->get_accRole(Child, Role);
+    if (!Role) return E_INVALIDARG;
+    Role->vt = VT_I4;
+    Role->lVal = RoleOf(Control->Accessibility().Role);
+    return S_OK;
+  }
+  // The system's states, with the default and focused states as the core sees them.
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* State) override {
+    const HRESULT Result = FInner->get_accState(Child, State);
+    const TControl* Control = Own(Child);
+    if (!Control || FAILED(Result) || State->vt != VT_I4) return Result;
+    const TAccessibility Facts = Control->Accessibility();
+    State->lVal &= ~(STATE_SYSTEM_DEFAULT | STATE_SYSTEM_FOCUSED);
+    if (Facts.Default) State->lVal |= STATE_SYSTEM_DEFAULT;
+    if (Facts.Focused && ::GetFocus() == FWindow) State->lVal |= STATE_SYSTEM_FOCUSED;
+    return Result;
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT Child, BSTR* Shortcut) override {
+    if (const TControl* Control = Own(Child)) return ReturnText(Control->Accessibility().Shortcut, Shortcut);
+    return FInner->get_accKeyboardShortcut(Child, Shortcut);
+  }
+
+  // IAccessible: the system's object answers the rest.
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** Parent) override {
+    return FInner->get_accParent(Parent);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* Count) override {
+    return FInner->get_accChildCount(Count);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT Child, IDispatch** Object) override {
+    return FInner->get_accChild(Child, Object);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT Child, BSTR* Help) override {
+    return FInner->get_accHelp(Child, Help);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* File, VARIANT Child, LONG* Topic) override {
+    return FInner->get_accHelpTopic(File, Child, Topic);
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* Focus) override { return FInner->get_accFocus(Focus); }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* Selection) override {
+    return FInner->get_accSelection(Selection);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Action) override {
+    return FInner->get_accDefaultAction(Child, Action);
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(LONG Flags, VARIANT Child) override {
+    return FInner->accSelect(Flags, Child);
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(LONG* Left, LONG* Top, LONG* Width, LONG* Height,
+                                        VARIANT Child) override {
+    return FInner->accLocation(Left, Top, Width, Height, Child);
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(LONG Direction, VARIANT Start, VARIANT* End) override {
+    return FInner->accNavigate(Direction, Start, End);
+  }
+  HRESULT STDMETHODCALLTYPE accHitTest(LONG Left, LONG Top, VARIANT* Child) override {
+    return FInner->accHitTest(Left, Top, Child);
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
+    return FInner->accDoDefaultAction(Child);
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT Child, BSTR Name) override {
+    return FInner->put_accName(Child, Name);
+  }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT Child, BSTR Value) override {
+    return FInner->put_accValue(Child, Value);
+  }
+
+private:
+  ~TAccessibleControl() { FInner->Release(); }
+
+  // The control when the question is about the window itself and the control still exists.
+  const TControl* Own(const VARIANT& Child) const { return IsSelf(Child) ? ControlOf(FWindow) : nullptr; }
+
+  HWND FWindow;
+  IAccessible* FInner;
+  LONG FReferences = 1;
+};
+
+// UI Automation's notification event, looked up at run time (Windows 10 1709 and later).
+using TUiaHostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
+using TUiaRaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
+constexpr int NotificationKindActionCompleted = 2;
+// EVENT_OBJECT_LIVEREGIONCHANGED, which the headers give only to programs for Windows 8 and later.
+constexpr DWORD LiveRegionChanged = 0x8019;
+constexpr int NotificationProcessingImportantMostRecent = 1;
+
+bool RaiseUiaNotification(HWND Window, const std::wstring& Text) {
+  static const HMODULE Uia = ::LoadLibraryW(L"UIAutomationCore.dll");
+  if (!Uia) return false;
+  static const auto HostProvider = reinterpret_cast<TUiaHostProviderFromHwnd>(
+      reinterpret_cast<void*>(::GetProcAddress(Uia, "UiaHostProviderFromHwnd")));
+  static const auto RaiseNotification = reinterpret_cast<TUiaRaiseNotificationEvent>(
+      reinterpret_cast<void*>(::GetProcAddress(Uia, "UiaRaiseNotificationEvent")));
+  if (!HostProvider || !RaiseNotification) return false;
+  IUnknown* Provider = nullptr;
+  if (FAILED(HostProvider(Window, &Provider)) || !Provider) return false;
+  BSTR Display = ::SysAllocString(Text.c_str());
+  BSTR Activity = ::SysAllocString(L"Report");
+  const HRESULT Result = RaiseNotification(Provider, NotificationKindActionCompleted,
+                                           NotificationProcessingImportantMostRecent, Display, Activity);
+  ::SysFreeString(Activity);
+  ::SysFreeString(Display);
+  Provider->Release();
+  return SUCCEEDED(Result);
+}
+
+} // namespace
+
+LRESULT AnswerGetObject(HWND Window, WPARAM WParam, LPARAM LParam) {
+  if (static_cast<LONG>(LParam) != OBJID_CLIENT || !ControlOf(Window)) return 0;
+  IAccessible* Inner = nullptr;
+  if (FAILED(::CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&Inner))))
+    return 0;
+  auto* Wrapped = new TAccessibleControl(Window, Inner);
+  const LRESULT Result = ::LresultFromObject(__uuidof(IAccessible), WParam, Wrapped);
+  Wrapped->Release();
+  return Result;
+}
+
+// Where the notification event is missing, the live-region event tells hooks to read the control's
+// description, which holds the last announcement.
+void AnnounceFrom(HWND Window, const std::wstring& Text) {
+  if (RaiseUiaNotification(Window, Text)) return;
+  ::NotifyWinEvent(LiveRegionChanged, Window, OBJID_CLIENT, CHILDID_SELF);
+}

@@ -1,0 +1,83 @@
+// Probe commands that ask what a screen reader asks: MSAA facts of a window, and WinEvents.
+#include "ProbeCommands.h"
+#include "ProbeText.h"
+
+#include <oleacc.h>
+
+#include <vector>
+
+namespace {
+
+std::string TakeText(BSTR Text) {
+  const std::string Result = Text ? Escape(Text) : std::string();
+  ::SysFreeString(Text);
+  return Result;
+}
+
+struct TEvent {
+  DWORD Event;
+  HWND Wnd;
+  LONG Object;
+  LONG Child;
+};
+
+std::vector<TEvent>& Events() {
+  static std::vector<TEvent> List;
+  return List;
+}
+
+void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD Event, HWND Wnd, LONG Object, LONG Child, DWORD, DWORD) {
+  Events().push_back({Event, Wnd, Object, Child});
+}
+
+} // namespace
+
+// acc HWND: the client object's role, state, then tab-separated name, value, description and
+// keyboard shortcut, each escaped; "\?" when the window has no accessible object.
+TAnswer CmdAcc(const TWords& Args) {
+  IAccessible* Object = nullptr;
+  const HRESULT Result =
+      ::AccessibleObjectFromWindow(ParseWnd(Args.at(0)), static_cast<DWORD>(OBJID_CLIENT),
+                                   __uuidof(IAccessible), reinterpret_cast<void**>(&Object));
+  if (FAILED(Result) || !Object) return {"\\?"};
+  VARIANT Self{};
+  Self.vt = VT_I4;
+  Self.lVal = CHILDID_SELF;
+  VARIANT Role{}, State{};
+  Object->get_accRole(Self, &Role);
+  Object->get_accState(Self, &State);
+  BSTR Name = nullptr, Value = nullptr, Description = nullptr, Shortcut = nullptr;
+  Object->get_accName(Self, &Name);
+  Object->get_accValue(Self, &Value);
+  Object->get_accDescription(Self, &Description);
+  Object->get_accKeyboardShortcut(Self, &Shortcut);
+  Object->Release();
+  return {std::to_string(Role.vt == VT_I4 ? Role.lVal : -1) + " " +
+          std::to_string(State.vt == VT_I4 ? State.lVal : -1) + " " + TakeText(Name) + "\t" +
+          TakeText(Value) + "\t" + TakeText(Description) + "\t" + TakeText(Shortcut)};
+}
+
+// hook FIRST LAST: watches WinEvents in that range from every process, out of context.
+TAnswer CmdHook(const TWords& Args) {
+  const auto First = static_cast<DWORD>(ParseInt(Args.at(0)));
+  const auto Last = static_cast<DWORD>(ParseInt(Args.at(1)));
+  return {::SetWinEventHook(First, Last, nullptr, OnWinEvent, 0, 0, WINEVENT_OUTOFCONTEXT) ? "ok" : "failed"};
+}
+
+// events MS: lets the hooks' events arrive for that long, then answers those seen since the last
+// call, one per line: event, window, object, child.
+TAnswer CmdEvents(const TWords& Args) {
+  const DWORD Until = ::GetTickCount() + static_cast<DWORD>(ParseInt(Args.at(0)));
+  MSG Message;
+  do {
+    while (::PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE))
+      ::DispatchMessageW(&Message);
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  } while (static_cast<LONG>(Until - ::GetTickCount()) > 0);
+  TAnswer Lines;
+  for (const TEvent& Event : Events())
+    Lines.push_back(std::to_string(Event.Event) + " " + FormatWnd(Event.Wnd) + " " +
+                    std::to_string(Event.Object) + " " + std::to_string(Event.Child));
+  Events().clear();
+  return Lines;
+}

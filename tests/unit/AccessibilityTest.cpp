@@ -1,0 +1,83 @@
+// What a screen reader learns from the main window: each control's role, name, value and states,
+// and the one sentence announced for each report or refusal.
+#include "ProgramFixture.h"
+
+namespace {
+
+using TLines = std::vector<std::string>;
+
+struct TFactsRow {
+  const char* Control;
+  TAccessibleRole Role;
+  const char* Name;
+  const char* Value;
+  bool Default;
+  bool Focused;
+};
+
+} // namespace
+
+class Accessibility : public ProgramFixture {
+protected:
+  void ExpectFacts(const std::vector<TFactsRow>& Rows) {
+    for (const TFactsRow& Row : Rows) {
+      SCOPED_TRACE(Row.Control);
+      const TAccessibility Facts = Form->Find<TControl>(Row.Control).Accessibility();
+      EXPECT_EQ(Facts.Role, Row.Role);
+      EXPECT_EQ(Facts.Name, Row.Name);
+      if (Row.Value) {
+        EXPECT_EQ(Facts.Value, Row.Value);
+      }
+      EXPECT_EQ(Facts.Default, Row.Default);
+      EXPECT_EQ(Facts.Focused, Row.Focused);
+    }
+  }
+};
+
+TEST_F(Accessibility, EachControlAnswersAsWhatItIs) {
+  Type("12 4");
+  ExpectFacts({
+      {"lb1", arStaticText, "Quorvix was written by Kestrum.", "", false, false},
+      {"lbOutput", arStaticText, "Введите натуральное число:", "", false, false},
+      {"Panel1", arGrouping, "", "", false, false},
+      {"Panel2", arGrouping, "", "", false, false},
+      {"bbRun", arPushButton, "OK", "", true, false},
+      {"bbClose", arPushButton, "Close", "", false, false},
+      {"edInput", arText, "Введите натуральное число:", "124", false, true},
+      {"mmOutput", arText, "Результаты разложения", nullptr, false, false},
+  });
+  EXPECT_EQ(Form->bbClose->Accessibility().Shortcut, "Alt+C");
+  EXPECT_EQ(Form->bbRun->Accessibility().Shortcut, "");
+  EXPECT_EQ(Form->mmOutput->Accessibility().Value, Form->mmOutput->Text());
+
+  // The default state follows the default-button frame, the focused state the focus.
+  Headless().PressKey(*Form, vkTab, {.Shift = true});
+  ExpectFacts({
+      {"bbRun", arPushButton, "OK", "", false, false},
+      {"bbClose", arPushButton, "Close", "", true, true},
+      {"edInput", arText, "Введите натуральное число:", "124", false, false},
+  });
+}
+
+TEST_F(Accessibility, EachReportIsAnnouncedOnceAsOneSentence) {
+  const struct {
+    const char* Cells;
+    TLines Announced;
+  } Cases[] = {
+      {"360", {"mmOutput: Число 360 разлагается на множители : 2 в степени 3, 3 в степени 2, 5 в степени 1"}},
+      {"7", {"mmOutput: Число 7 разлагается на множители : 7 в степени 1"}},
+      {"1", {"mmOutput: Число 1 не имеет простых множителей!"}},
+      {"9999999999", {"mmOutput: Число не должно превышать 2147483647."}},
+      {"0", {}},
+      {"", {}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Cells);
+    Start();
+    Type(Case.Cells);
+    PressEnter();
+    EXPECT_EQ(Headless().Announcements, Case.Announced);
+    const std::string Last = Case.Announced.empty() ? "" : Case.Announced.back().substr(10);
+    EXPECT_EQ(Form->mmOutput->Accessibility().Description, Last) << "the live region describes itself by it";
+  }
+}
