@@ -1,10 +1,14 @@
 """What a screen reader learns, asked as readers ask (AccessibleObjectFromWindow, OBJID_CLIENT): each
 control's role, name, value and states, and the announcement of each report and refusal, seen by an
 out-of-context WinEvent hook."""
+import os
+import shutil
 import unittest
 
-from harness.cases import BLANK_FIELD, SharedProgramTest
+from harness.build import build_uia_stub
+from harness.cases import BLANK_FIELD, SessionTest, SharedProgramTest
 from harness.polling import wait_equal, wait_until
+from harness.program import Program
 
 ROLE_GROUPING, ROLE_STATICTEXT, ROLE_TEXT, ROLE_PUSHBUTTON = 0x14, 0x29, 0x2A, 0x2B
 STATE_FOCUSED, STATE_DEFAULT = 0x4, 0x100
@@ -69,6 +73,43 @@ class AccessibilityTest(SharedProgramTest):
                 self.assertEqual(events, [(EVENT_OBJECT_LIVEREGIONCHANGED, program.memo, OBJID_CLIENT, 0)])
                 self.assertEqual(self.facts(program.memo).description, sentence)
                 self.assertEqual(self.probe.events(300), [], "announced once")
+
+
+class UiaNotificationTest(SessionTest):
+    """Wine has no UiaRaiseNotificationEvent, so the program falls back to the live-region event there. A
+    stand-in UIAutomationCore.dll in the prefix's system folder shows what the program hands UI Automation
+    where Windows has the notification event."""
+
+    def install_stub(self):
+        windows = os.path.join(self.session.wine.prefix, "drive_c", "windows")
+        wow = os.path.join(windows, "syswow64")
+        system = wow if self.session.arch == "i686" and os.path.isdir(wow) else os.path.join(windows, "system32")
+        target = os.path.join(system, "uiautomationcore.dll")
+        original = target + ".e2e-original"
+        if not os.path.exists(original):
+            shutil.copyfile(target, original)
+        self.addCleanup(shutil.copyfile, original, target)
+        shutil.copyfile(build_uia_stub(self.session.arch), target)
+        log = os.path.join(system, "UIAutomationCore.log")
+        if os.path.exists(log):
+            os.remove(log)
+        return log
+
+    def test_a_report_is_one_notification(self):
+        log = self.install_stub()
+        self.probe.hook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED)
+        program = Program(self.session, dll_overrides="uiautomationcore=n")
+        self.addCleanup(program.stop)
+        self.probe.events(0)
+        program.type("360")
+        program.press("Return")
+        wait_until(lambda: os.path.exists(log) and os.path.getsize(log), 10, "a notification")
+        wait_equal(lambda: program.text(program.field), BLANK_FIELD, 10, "the field cleared")
+        with open(log, encoding="utf-8") as notes:
+            # ActionCompleted (2), ImportantMostRecent (1), on the output area's own provider.
+            self.assertEqual(notes.read().splitlines(), [
+                "2 1 Report Число 360 разлагается на множители : 2 в степени 3, 3 в степени 2, 5 в степени 1"])
+        self.assertEqual(self.probe.events(300), [], "no live-region event where the notification exists")
 
 
 if __name__ == "__main__":

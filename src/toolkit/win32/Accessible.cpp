@@ -183,7 +183,8 @@ constexpr DWORD LiveRegionChanged = 0x8019;
 constexpr int NotificationProcessingImportantMostRecent = 1;
 
 bool RaiseUiaNotification(HWND Window, const std::wstring& Text) {
-  static const HMODULE Uia = ::LoadLibraryW(L"UIAutomationCore.dll");
+  // From the system folder only: a DLL of that name beside the exe must not be loaded instead.
+  static const HMODULE Uia = ::LoadLibraryExW(L"UIAutomationCore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   if (!Uia) return false;
   static const auto HostProvider = reinterpret_cast<TUiaHostProviderFromHwnd>(
       reinterpret_cast<void*>(::GetProcAddress(Uia, "UiaHostProviderFromHwnd")));

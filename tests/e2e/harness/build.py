@@ -48,6 +48,17 @@ def build_probe(arch):
     return build_windows_helper(arch, sources, os.path.join(OUT, "probe.exe"), headers)
 
 
+def build_uia_stub(arch):
+    """UIAutomationCore.dll with the notification event that Wine lacks, recording what it is given."""
+    source = os.path.join(HERE, "UiaStub.cpp")
+    target = os.path.join(OUT, arch, "UIAutomationCore.dll")
+    if _stale(target, [source]):
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        options = ["-std=c++20", "-O2", *WARNINGS, "-static", "-shared", "-Wl,--kill-at"]
+        subprocess.run([windows_tool(arch, "g++"), *options, source, "-loleaut32", "-o", target], check=True)
+    return target
+
+
 def build_bell_counter():
     source = os.path.join(HERE, "BellCount.c")
     target = os.path.join(OUT, "BellCount")

@@ -72,6 +72,7 @@ class Probe:
         self._process = wine.popen([path], limit=3600, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                    stderr=subprocess.DEVNULL)
         self._pending = b""
+        self._hooks = set()
         if self.ask("ping") != ["pong"]:
             raise ProbeError("probe.exe did not answer")
 
@@ -196,8 +197,10 @@ class Probe:
         return Accessible(int(role), int(state), name, value, description, shortcut)
 
     def hook(self, first, last):
-        """Starts watching WinEvents first..last of every process."""
-        self.ask(f"hook {first} {last}")
+        """Starts watching WinEvents first..last of every process (once per range)."""
+        if (first, last) not in self._hooks:
+            self.ask(f"hook {first} {last}")
+            self._hooks.add((first, last))
 
     def events(self, milliseconds=200):
         """The WinEvents seen since the last call, as (event, hwnd, object, child)."""

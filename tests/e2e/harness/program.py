@@ -24,12 +24,12 @@ class MessageBox:
 class Program:
     """Starts the exe and waits for its main window; stop() ends it however the test left it."""
 
-    def __init__(self, session, limit=120, exe=None, main_class=MAIN_CLASS):
+    def __init__(self, session, limit=120, exe=None, main_class=MAIN_CLASS, dll_overrides=None):
         self.session = session
         self.probe = session.probe
         self.main_class = main_class
         wait_until(lambda: self.probe.top(main_class) == 0, 15, "the previous program's window to go")
-        self.process = session.wine.popen([exe or session.exe], limit, stdout=subprocess.DEVNULL,
+        self.process = session.wine.popen([exe or session.exe], limit, dll_overrides, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL)
         try:
             self.hwnd = wait_until(self._main_window, 30, "the main window")

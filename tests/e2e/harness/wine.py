@@ -59,8 +59,11 @@ class Wine:
             # wine64 started directly must be told to start its children through itself too.
             self.env["WINELOADER"] = WINE64_LOADER
 
-    def popen(self, args, limit=120, **kwargs):
-        return subprocess.Popen(["timeout", "-k", "5", str(limit), *self.loader, *args], env=self.env, **kwargs)
+    def popen(self, args, limit=120, dll_overrides=None, **kwargs):
+        """Starts a Windows program; dll_overrides adds to WINEDLLOVERRIDES for this program only."""
+        env = self.env if not dll_overrides else {
+            **self.env, "WINEDLLOVERRIDES": self.env["WINEDLLOVERRIDES"] + ";" + dll_overrides}
+        return subprocess.Popen(["timeout", "-k", "5", str(limit), *self.loader, *args], env=env, **kwargs)
 
     def run(self, args, limit=60):
         return subprocess.run(["timeout", "-k", "5", str(limit), *self.loader, *args], env=self.env,
