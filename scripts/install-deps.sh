@@ -5,7 +5,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
   mingw-w64 wine wine32 wine64 xvfb xdotool imagemagick x11-utils libx11-dev xclip coreutils file
+  fonts-wine locales
 )
+# The end-to-end tests run the program under a Russian and a Western locale.
+locales=(ru_RU.UTF-8 en_US.UTF-8)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -16,10 +19,25 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   dpkg --add-architecture i386
   missing+=(wine32)
 fi
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# locale -a spells them in lower case without the hyphen: ru_RU.utf8.
+ungenerated=()
+for name in "${locales[@]}"; do
+  spelled="${name%%.*}.utf8"
+  locale -a 2>/dev/null | grep -qx "$spelled" || ungenerated+=("$name")
+done
+if [ ${#ungenerated[@]} -gt 0 ]; then
+  echo "Generating locales: ${ungenerated[*]}"
+  for name in "${ungenerated[@]}"; do
+    $sudo sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+  done
+  $sudo locale-gen >/dev/null
+fi
