@@ -30,14 +30,24 @@ TEST_F(Window, StartsFromItsDefinition) {
   EXPECT_EQ(Headless().Bounds(*Form->edInput), (TRect{151, 8, 66, 21}));
 }
 
+// The first character stays as it is, whatever its length in UTF-8; every script is lowered.
 TEST(ApplicationTitle, IsTheExeNameCutAtItsFirstFullStopWithTheRestLowerCase) {
   const struct {
     const char* Path;
     const char* Title;
   } Cases[] = {
-      {"C:\\Program Files\\Mivo.exe", "Mivo"}, {"C:\\X\\MIVO.EXE", "Mivo"},
-      {"D:\\a.b\\my.Prog.exe", "my"},          {"Mivo", "Mivo"},
+      {"C:\\Program Files\\Mivo.exe", "Mivo"},
+      {"C:\\X\\MIVO.EXE", "Mivo"},
+      {"D:\\a.b\\my.Prog.exe", "my"},
+      {"Mivo", "Mivo"},
       {"C:\\Q\\QUORVIX2.exe", "Quorvix2"},
+      {"C:\\Программы\\ПРОГРАММА.EXE", "Программа"},
+      {"C:\\ÉCOLE.EXE", "École"},
+      {"C:\\ΑΛΦΑ-ΩΜΕΓΑ.exe", "Αλφα-ωμεγα"},
+      {"C:\\ШРИФТ_Ё2.exe", "Шрифт_ё2"},
+      {"C:\\мИВО.exe", "миво"},
+      {"C:\\𐐀𐐀.exe", "𐐀𐐨"}, // a first character of four bytes, and a lowered one beyond the BMP
+      {"C:\\.exe", ""},
   };
   for (const auto& Case : Cases)
     EXPECT_EQ(TitleFromExeName(Case.Path), Case.Title) << Case.Path;

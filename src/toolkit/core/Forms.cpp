@@ -7,7 +7,6 @@
 #include "WidgetSet.h"
 
 #include <algorithm>
-#include <cctype>
 
 TApplication* Application = nullptr;
 
@@ -234,9 +233,9 @@ std::string TitleFromExeName(const std::string& ExePath) {
   const auto Slash = ExePath.find_last_of("\\/");
   std::string Name = Slash == std::string::npos ? ExePath : ExePath.substr(Slash + 1);
   Name = Name.substr(0, Name.find('.'));
-  for (std::size_t Index = 1; Index < Name.size(); ++Index)
-    Name[Index] = static_cast<char>(std::tolower(static_cast<unsigned char>(Name[Index])));
-  return Name;
+  if (Name.empty()) return Name;
+  const std::size_t First = Utf8CharLength(Name, 0);
+  return Name.substr(0, First) + WidgetSet().LowerCase(Name.substr(First));
 }
 
 TApplication::TApplication() {

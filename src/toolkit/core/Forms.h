@@ -89,7 +89,8 @@ public:
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // The executable's file name without directory, cut at its first full stop, the rest lower case.
+  // The executable's file name without directory, cut at its first full stop: its first character as
+  // it is, the rest in lower case (any script).
   const std::string& Title() const { return FTitle; }
 
   void Initialize();

@@ -1,23 +1,14 @@
 // The number field's cell editing: overwrite typing, blanking without shifting, paste and Escape.
 #include "MaskModel.h"
 
+#include "SysUtils.h"
+
 #include <algorithm>
 
 namespace {
 
 bool IsDigit(char32_t Char) {
   return Char >= U'0' && Char <= U'9';
-}
-
-// Bytes in the UTF-8 character at Index. A malformed sequence counts its first byte as a character
-// of its own, so any byte string still fills one cell per character.
-std::size_t CharLength(std::string_view Text, std::size_t Index) {
-  const auto Lead = static_cast<unsigned char>(Text[Index]);
-  const std::size_t Length = Lead < 0xC2 ? 1 : Lead < 0xE0 ? 2 : Lead < 0xF0 ? 3 : Lead < 0xF5 ? 4 : 1;
-  if (Length == 1 || Length > Text.size() - Index) return 1;
-  for (std::size_t Next = Index + 1; Next < Index + Length; ++Next)
-    if ((static_cast<unsigned char>(Text[Next]) & 0xC0) != 0x80) return 1;
-  return Length;
 }
 
 std::size_t At(int Cell) {
@@ -130,7 +121,7 @@ void TMaskModel::SetCells(std::string_view Text) {
 // Only as many characters are read as there are cells left, so a huge clipboard costs nothing.
 int TMaskModel::FillFrom(int Cell, std::string_view Text) {
   for (std::size_t Index = 0; Index < Text.size() && Cell < CellCount; ++Cell) {
-    const std::size_t Length = CharLength(Text, Index);
+    const std::size_t Length = Utf8CharLength(Text, Index);
     FCells[At(Cell)] = Length == 1 && IsDigit(static_cast<unsigned char>(Text[Index])) ? Text[Index] : Blank;
     Index += Length;
   }

@@ -1,4 +1,4 @@
-// String helpers: trimming and strict decimal conversion.
+// String helpers: trimming, strict decimal conversion and UTF-8 characters.
 #include "SysUtils.h"
 
 #include <limits>
@@ -37,4 +37,13 @@ std::int32_t StrToInt(std::string_view Text) {
 
 std::string IntToStr(std::int64_t Value) {
   return std::to_string(Value);
+}
+
+std::size_t Utf8CharLength(std::string_view Text, std::size_t Index) {
+  const auto Lead = static_cast<unsigned char>(Text[Index]);
+  const std::size_t Length = Lead < 0xC2 ? 1 : Lead < 0xE0 ? 2 : Lead < 0xF0 ? 3 : Lead < 0xF5 ? 4 : 1;
+  if (Length == 1 || Length > Text.size() - Index) return 1;
+  for (std::size_t Next = Index + 1; Next < Index + Length; ++Next)
+    if ((static_cast<unsigned char>(Text[Next]) & 0xC0) != 0x80) return 1;
+  return Length;
 }

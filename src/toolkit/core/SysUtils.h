@@ -1,4 +1,4 @@
-// Exceptions and the string helpers the program's handlers use.
+// Exceptions and the string helpers of the program's handlers and the toolkit.
 #pragma once
 
 #include <cstdint>
@@ -30,3 +30,7 @@ std::int32_t StrToInt(std::string_view Text);
 
 // Plain decimal, with a minus sign for negative values.
 std::string IntToStr(std::int64_t Value);
+
+// Bytes in the UTF-8 character at Index (Index < Text.size()). A malformed sequence counts its first
+// byte as a character of its own, so any byte string splits into characters.
+std::size_t Utf8CharLength(std::string_view Text, std::size_t Index);

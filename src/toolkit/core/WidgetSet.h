@@ -43,6 +43,8 @@ public:
   virtual TSize TextExtent(const TFont& Font, const std::string& Text) = 0;
   // The running program's file name, for the application title.
   virtual std::string ExeName() = 0;
+  // The text in lower case by the platform's Unicode case rules, the same in every locale.
+  virtual std::string LowerCase(const std::string& Text) = 0;
 
   // The clipboard's text (UTF-8), empty when it holds none.
   virtual std::string ClipboardText() = 0;

@@ -5,13 +5,45 @@
 #include "core/SysUtils.h"
 
 #include <algorithm>
+#include <clocale>
+#include <cwctype>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
 // Window frame of a sizeable top-level window at 96 pixels per inch: borders and title bar.
 constexpr int FrameWidth = 8;
 constexpr int FrameHeight = 27;
+
+// The code of one well-formed UTF-8 character, as Utf8CharLength delimits it.
+char32_t DecodeUtf8(std::string_view Char) {
+  const auto Lead = static_cast<unsigned char>(Char[0]);
+  if (Char.size() == 1) return Lead;
+  char32_t Code = Lead & (0x7Fu >> Char.size());
+  for (std::size_t Index = 1; Index < Char.size(); ++Index)
+    Code = (Code << 6) | (static_cast<unsigned char>(Char[Index]) & 0x3F);
+  return Code;
+}
+
+void AppendUtf8(std::string& Out, char32_t Code) {
+  const auto Byte = [](char32_t Value) { return static_cast<char>(static_cast<unsigned char>(Value)); };
+  if (Code < 0x80) {
+    Out += Byte(Code);
+  } else if (Code < 0x800) {
+    Out += Byte(0xC0 | (Code >> 6));
+    Out += Byte(0x80 | (Code & 0x3F));
+  } else if (Code < 0x10000) {
+    Out += Byte(0xE0 | (Code >> 12));
+    Out += Byte(0x80 | ((Code >> 6) & 0x3F));
+    Out += Byte(0x80 | (Code & 0x3F));
+  } else {
+    Out += Byte(0xF0 | (Code >> 18));
+    Out += Byte(0x80 | ((Code >> 12) & 0x3F));
+    Out += Byte(0x80 | ((Code >> 6) & 0x3F));
+    Out += Byte(0x80 | (Code & 0x3F));
+  }
+}
 
 } // namespace
 
@@ -124,6 +156,24 @@ TSize THeadlessWidgetSet::TextExtent(const TFont& Font, const std::string& Text)
 
 void THeadlessWidgetSet::Announce(TControl& Control, const std::string& Text) {
   Announcements.push_back(Control.Name() + ": " + Text);
+}
+
+// The C library's Unicode case table, as the platform's, independent of the process's locale.
+std::string THeadlessWidgetSet::LowerCase(const std::string& Text) {
+  static const locale_t Unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  if (!Unicode) throw std::runtime_error("the C.UTF-8 locale is missing");
+  std::string Lower;
+  for (std::size_t Index = 0; Index < Text.size();) {
+    const std::size_t Length = Utf8CharLength(Text, Index);
+    const std::string_view Char = std::string_view(Text).substr(Index, Length);
+    Index += Length;
+    if (Length == 1 && static_cast<unsigned char>(Char[0]) >= 0x80) { // a stray byte stays as it is
+      Lower += Char;
+      continue;
+    }
+    AppendUtf8(Lower, static_cast<char32_t>(::towlower_l(static_cast<wint_t>(DecodeUtf8(Char)), Unicode)));
+  }
+  return Lower;
 }
 
 void THeadlessWidgetSet::MessageBox(const std::string& Text, const std::string& Caption) {

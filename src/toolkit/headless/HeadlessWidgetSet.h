@@ -70,6 +70,7 @@ public:
   int DigitHeight(const TFont& Font) override;
   TSize TextExtent(const TFont& Font, const std::string& Text) override;
   std::string ExeName() override { return ExePath; }
+  std::string LowerCase(const std::string& Text) override;
   std::string Clipboard;
   std::string ClipboardText() override { return Clipboard; }
   void SetClipboardText(const std::string& Text) override { Clipboard = Text; }

@@ -250,6 +250,20 @@ std::string TWin32WidgetSet::ExeName() {
   return Narrow(Path);
 }
 
+// The invariant locale's mapping: one result whatever the user's language (no Turkish dotless i).
+std::string TWin32WidgetSet::LowerCase(const std::string& Text) {
+  const std::wstring Wide = Widen(Text);
+  if (Wide.empty()) return {};
+  const auto Map = [&](wchar_t* Out, int Size) {
+    return ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, Wide.c_str(),
+                           static_cast<int>(Wide.size()), Out, Size, nullptr, nullptr, 0);
+  };
+  std::wstring Lower(static_cast<std::size_t>(Map(nullptr, 0)), L'\0');
+  if (Lower.empty() || !Map(Lower.data(), static_cast<int>(Lower.size())))
+    ThrowLastError("Cannot convert a text to lower case");
+  return Narrow(Lower);
+}
+
 std::string TWin32WidgetSet::ClipboardText() {
   std::string Text;
   if (!::OpenClipboard(FAppWindow)) return Text;

@@ -32,6 +32,7 @@ public:
   int DigitHeight(const TFont& Font) override;
   TSize TextExtent(const TFont& Font, const std::string& Text) override;
   std::string ExeName() override;
+  std::string LowerCase(const std::string& Text) override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& Text) override;
   void Beep() override;
