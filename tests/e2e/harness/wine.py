@@ -4,12 +4,26 @@ import shutil
 import subprocess
 
 WINE64_LOADER = "/usr/lib/wine/wine64"
+# Wine's own fonts (Debian's fonts-wine), which Debian's Wine does not find on its own.
+WINE_FONTS = "/usr/share/wine/fonts"
+# The program's users run a Russian Windows (ANSI code page 1251); a test may start a process under another.
+LOCALE = "ru_RU.UTF-8"
 
 
 def _plain_env():
     env = dict(os.environ)
-    env.update(WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    env.update(WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=", LC_ALL=LOCALE)
     return env
+
+
+def _install_fonts(prefix):
+    """Copies Wine's fonts into the prefix's Fonts folder, the only place Wine takes MS Sans Serif from."""
+    if not os.path.isdir(WINE_FONTS):
+        raise RuntimeError(f"{WINE_FONTS} is missing: install fonts-wine (scripts/install-deps.sh does)")
+    fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
+    os.makedirs(fonts, exist_ok=True)
+    for name in os.listdir(WINE_FONTS):
+        shutil.copy2(os.path.join(WINE_FONTS, name), fonts)
 
 
 QEMU_I386 = "/proc/sys/fs/binfmt_misc/qemu-i386"
@@ -59,10 +73,12 @@ class Wine:
             # wine64 started directly must be told to start its children through itself too.
             self.env["WINELOADER"] = WINE64_LOADER
 
-    def popen(self, args, limit=120, dll_overrides=None, **kwargs):
-        """Starts a Windows program; dll_overrides adds to WINEDLLOVERRIDES for this program only."""
-        env = self.env if not dll_overrides else {
-            **self.env, "WINEDLLOVERRIDES": self.env["WINEDLLOVERRIDES"] + ";" + dll_overrides}
+    def popen(self, args, limit=120, dll_overrides=None, env=None, **kwargs):
+        """Starts a Windows program; env replaces the prefix's environment and dll_overrides adds to
+        WINEDLLOVERRIDES, for this program only."""
+        env = dict(env or self.env)
+        if dll_overrides:
+            env["WINEDLLOVERRIDES"] += ";" + dll_overrides
         return subprocess.Popen(["timeout", "-k", "5", str(limit), *self.loader, *args], env=env, **kwargs)
 
     def run(self, args, limit=60):
@@ -76,7 +92,8 @@ class Wine:
         """Creates the prefix once, or copies a finished template prefix, which is much faster;
         a marker file says that it was completed and may be reused."""
         marker = os.path.join(self.prefix, ".e2e-ready")
-        if os.path.exists(marker):
+        fonts_copied = os.path.exists(os.path.join(self.prefix, "drive_c", "windows", "Fonts", "marlett.ttf"))
+        if os.path.exists(marker) and fonts_copied:
             return
         shutil.rmtree(self.prefix, ignore_errors=True)
         os.makedirs(os.path.dirname(self.prefix), exist_ok=True)
@@ -87,6 +104,7 @@ class Wine:
             # A crash opens winedbg's dialog, which would wait for a click that never comes.
             self.set_registry(r"HKCU\Software\Wine\WineDbg", "ShowCrashDialog", "REG_DWORD", 0)
             self.wait_server()
+            _install_fonts(self.prefix)
         with open(marker, "w", encoding="ascii") as stamp:
             stamp.write("ready\n")
 
