@@ -39,11 +39,13 @@ def save_window(session, program, path):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("output", nargs="?", default="docs/screenshot.png")
-    output = os.path.abspath(parser.parse_args().output)
+    parser.add_argument("--locale", help="the Unix locale the program runs under (default: the tests' Russian one)")
+    arguments = parser.parse_args()
+    output = os.path.abspath(arguments.output)
     session = Session(virtual_desktop=True)
     try:
         session.start()
-        program = Program(session)
+        program = Program(session, locale=arguments.locale)
         try:
             type_numbers(program)
             save_window(session, program, output)

@@ -22,15 +22,17 @@ class MessageBox:
 
 
 class Program:
-    """Starts the exe and waits for its main window; stop() ends it however the test left it."""
+    """Starts the exe and waits for its main window; stop() ends it however the test left it.
+    locale: the Unix locale (LC_ALL) the program starts under, e.g. en_US.UTF-8; by default the session's."""
 
-    def __init__(self, session, limit=120, exe=None, main_class=MAIN_CLASS, dll_overrides=None):
+    def __init__(self, session, limit=120, exe=None, main_class=MAIN_CLASS, dll_overrides=None, locale=None):
         self.session = session
         self.probe = session.probe
         self.main_class = main_class
         wait_until(lambda: self.probe.top(main_class) == 0, 15, "the previous program's window to go")
-        self.process = session.wine.popen([exe or session.exe], limit, dll_overrides, stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL)
+        env = {**session.wine.env, "LC_ALL": locale} if locale else None
+        self.process = session.wine.popen([exe or session.exe], limit, dll_overrides, env=env,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             self.hwnd = wait_until(self._main_window, 30, "the main window")
         except AssertionError:
