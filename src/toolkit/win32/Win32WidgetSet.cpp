@@ -2,6 +2,7 @@
 #include "Win32WidgetSet.h"
 
 #include "Accessible.h"
+#include "Fonts.h"
 #include "MessageDialog.h"
 #include "Unicode.h"
 #include "WindowClasses.h"
@@ -409,10 +410,7 @@ void TWin32WidgetSet::Terminate() {
 HFONT TWin32WidgetSet::FontHandle(const TFont& Font) {
   const std::wstring Key = Widen(Font.Name) + L'/' + std::to_wstring(Font.Height);
   HFONT& Handle = FFonts[Key];
-  if (!Handle)
-    Handle = ::CreateFontW(-Font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, Widen(Font.Name).c_str());
+  if (!Handle) Handle = CreateCyrillicFont(Widen(Font.Name), Font.Height);
   return Handle;
 }
 

@@ -157,6 +157,15 @@ class Probe:
         answer = self.ask("clip")[0]
         return None if answer == "\\?" else unescape(answer)
 
+    def glyphs(self, hwnd):
+        """The window's text against the window's own font, measured in the program's process:
+        (missing glyphs among its printable characters, the font's charset, the text's width, the face)."""
+        answer = self.ask(f"glyphs {hwnd}")[0]
+        if answer == "\\?":
+            raise ProbeError(f"window {hwnd} did not answer the glyph query")
+        missing, charset, width, face = answer.split(" ", 3)
+        return int(missing), int(charset), int(width), face
+
     def focus(self, hwnd):
         """The focused window of the thread that owns hwnd, and the active window."""
         focused, active, _ = self.ask(f"focus {hwnd}")[0].split(" ")

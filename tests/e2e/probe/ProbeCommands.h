@@ -26,6 +26,9 @@ TAnswer CmdSel(const TWords& Args);
 TAnswer CmdCharPos(const TWords& Args);
 TAnswer CmdClip(const TWords& Args);
 
+// A window's text against its own font, inside the program's process (ProbeGlyphs.cpp).
+TAnswer CmdGlyphs(const TWords& Args);
+
 // Actions on the program's windows (ProbeActions.cpp).
 TAnswer CmdPost(const TWords& Args);
 TAnswer CmdEndSession(const TWords& Args);

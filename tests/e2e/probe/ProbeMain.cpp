@@ -16,7 +16,7 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 24> Commands{{
+const std::array<TCommand, 25> Commands{{
     {L"top", 1, false, CmdTop},
     {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},
@@ -28,6 +28,7 @@ const std::array<TCommand, 24> Commands{{
     {L"sel", 1, false, CmdSel},
     {L"charpos", 2, false, CmdCharPos},
     {L"clip", 0, false, CmdClip},
+    {L"glyphs", 1, false, CmdGlyphs},
     {L"post", 4, false, CmdPost},
     {L"endsession", 1, false, CmdEndSession},
     {L"move", 5, false, CmdMove},
