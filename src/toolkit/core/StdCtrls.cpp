@@ -47,8 +47,7 @@ std::string TMemo::Text() const {
 }
 
 void TMemo::AppendLine(const std::string& Line) {
-  const bool LineOpen =
-      Handle() ? !WidgetSet().LastLine(*this).empty() : !FText.empty() && FText.back() != '\n';
+  const bool LineOpen = Handle() ? !WidgetSet().LastLineEmpty(*this) : !FText.empty() && FText.back() != '\n';
   const std::string Addition = LineOpen ? std::string(sLineBreak) + Line : Line + std::string(sLineBreak);
   if (Handle())
     WidgetSet().AppendText(*this, Addition);

@@ -23,8 +23,8 @@ public:
   virtual void SetText(TControl& Control, const std::string& Text) = 0;
   // Text the user can change natively (the memo); other controls answer from the core.
   virtual std::string GetText(const TControl& Control) = 0;
-  // The text after the last line break of such a text: empty when it ends with a break or is empty.
-  virtual std::string LastLine(const TControl& Control) = 0;
+  // True when such a text has nothing after its last line break, or is empty; at any length.
+  virtual bool LastLineEmpty(const TControl& Control) = 0;
   // Adds Text at the very end of an editable text, whatever its caret or selection.
   virtual void AppendText(TControl& Control, const std::string& Text) = 0;
   // Shows a selection (Length 0 is a caret) in an edit view.

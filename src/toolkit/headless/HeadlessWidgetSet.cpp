@@ -112,10 +112,9 @@ std::string THeadlessWidgetSet::GetText(const TControl& Control) {
   return View(Control).Text;
 }
 
-std::string THeadlessWidgetSet::LastLine(const TControl& Control) {
+bool THeadlessWidgetSet::LastLineEmpty(const TControl& Control) {
   const std::string& Text = View(Control).Text;
-  const auto Break = Text.rfind('\n');
-  return Break == std::string::npos ? Text : Text.substr(Break + 1);
+  return Text.empty() || Text.back() == '\n';
 }
 
 void THeadlessWidgetSet::AppendText(TControl& Control, const std::string& Text) {

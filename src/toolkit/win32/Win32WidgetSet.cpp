@@ -61,18 +61,12 @@ TWindowStyle StyleOf(const TControl& Control) {
   return {Child, 0};
 }
 
-// The text after the last line break of an edit control's text.
-std::wstring NativeLastLine(HWND Edit) {
+// Whether an edit control's last line is empty, from its length alone: reading the line would cost
+// its whole length, and EM_GETLINE takes the buffer's size in 16 bits.
+bool NativeLastLineEmpty(HWND Edit) {
   const auto Lines = ::SendMessageW(Edit, EM_GETLINECOUNT, 0, 0);
   const auto Start = ::SendMessageW(Edit, EM_LINEINDEX, static_cast<WPARAM>(Lines - 1), 0);
-  const auto Length = ::SendMessageW(Edit, EM_LINELENGTH, static_cast<WPARAM>(Start), 0);
-  if (Length <= 0) return {};
-  std::wstring Line(static_cast<std::size_t>(Length) + 1, L'\0');
-  *reinterpret_cast<WORD*>(Line.data()) = static_cast<WORD>(Line.size());
-  const auto Copied =
-      ::SendMessageW(Edit, EM_GETLINE, static_cast<WPARAM>(Lines - 1), reinterpret_cast<LPARAM>(Line.data()));
-  Line.resize(static_cast<std::size_t>(Copied));
-  return Line;
+  return ::SendMessageW(Edit, EM_LINELENGTH, static_cast<WPARAM>(Start), 0) == 0;
 }
 
 } // namespace
@@ -165,13 +159,11 @@ std::string TWin32WidgetSet::GetText(const TControl& Control) {
   return Narrow(Text);
 }
 
-// Answers from the waiting appends when they hold a line break, so no repaint is forced.
-std::string TWin32WidgetSet::LastLine(const TControl& Control) {
+// Answers from the waiting appends when there are any, so no repaint is forced.
+bool TWin32WidgetSet::LastLineEmpty(const TControl& Control) {
   const auto Pending = FPendingAppends.find(const_cast<TControl*>(&Control));
-  const std::wstring Tail = Pending == FPendingAppends.end() ? std::wstring() : Pending->second;
-  const auto Break = Tail.rfind(L'\n');
-  if (Break != std::wstring::npos) return Narrow(Tail.substr(Break + 1));
-  return Narrow(NativeLastLine(HandleOf(Control)) + Tail);
+  if (Pending != FPendingAppends.end() && !Pending->second.empty()) return Pending->second.back() == L'\n';
+  return NativeLastLineEmpty(HandleOf(Control));
 }
 
 // Appends wait until the handler returns or a box opens: one edit per report, not one per line.

@@ -22,7 +22,7 @@ public:
   void SendToBack(TControl& Control) override;
   void SetText(TControl& Control, const std::string& Text) override;
   std::string GetText(const TControl& Control) override;
-  std::string LastLine(const TControl& Control) override;
+  bool LastLineEmpty(const TControl& Control) override;
   void AppendText(TControl& Control, const std::string& Text) override;
   void SetSelection(TControl& Control, int Start, int Length) override;
   void SetFocus(TControl& Control) override;

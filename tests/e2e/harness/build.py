@@ -86,7 +86,7 @@ def build_program(arch):
         _note("Wine here runs 64-bit programs only (no native 32-bit support): testing the win64 build")
     exe = os.path.join(REPO, "build", preset, "Mivo.exe")
     # Missing, or older than a source: testing a stale exe would report on code that is gone.
-    sources = [path for folder in ("src", "res", "cmake") for path in
+    sources = [path for folder in ("src", "res", "cmake", "tests/e2e/native") for path in
                glob.glob(os.path.join(REPO, folder, "**", "*"), recursive=True) if os.path.isfile(path)]
     if _stale(exe, sources + [os.path.join(REPO, "CMakeLists.txt")]):
         _note(f"building the {preset} preset")
