@@ -50,15 +50,22 @@ class Target:
         return microseconds / 1000
 
 
-def start_targets(session):
+def start_mivo(session):
     mivo = Program(session)
+    return Target("Mivo", mivo, mivo.field, mivo.memo, " " * 10)
+
+
+def start_floor(session):
     floor_exe = build_windows_helper(session.arch, [os.path.join(HERE, "FloorEdit.cpp")],
                                      os.path.join(OUT, "FloorEdit.exe"), flags=["-municode"])
     floor = Program(session, exe=floor_exe, main_class="TFloor")
     floor_memo = next(child.hwnd for child in floor.children if child.style & ES_MULTILINE)
     floor_field = next(child.hwnd for child in floor.children if not child.style & ES_MULTILINE)
-    return [Target("Mivo", mivo, mivo.field, mivo.memo, " " * 10),
-            Target("bare EDIT", floor, floor_field, floor_memo, "")]
+    return Target("bare EDIT", floor, floor_field, floor_memo, "")
+
+
+def start_targets(session):
+    return [start_mivo(session), start_floor(session)]
 
 
 def main():
