@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the program: installs what is missing, builds it and starts it under Wine on this display.
 # With no display it runs the program on a virtual screen, factors a few numbers and saves a
-# screenshot (docs/screenshot.png).
+# screenshot (build/screenshot.png; scripts/screenshot.sh redraws the README's docs/screenshot.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +10,7 @@ cmake --preset win32 >/dev/null
 cmake --build --preset win32
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec scripts/screenshot.sh
+  exec scripts/screenshot.sh build/screenshot.png
 fi
 
 export WINEPREFIX="${WINEPREFIX:-$PWD/build/wine-prefix}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
