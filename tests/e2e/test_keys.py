@@ -336,7 +336,9 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
         field = self.program.control("TMaskEdit")
         self.program.right_click_at(field.screen[2] - 4, (field.screen[1] + field.screen[3]) // 2)
         wait_until(lambda: self.probe.top("#32768"), 5, "the context menu")
-        self.program.press("a")  # "Select &All"
+        # "Select All" by its place, the menu's last item: its label and access key are in the system's
+        # language (Russian here). Up from no highlighted item goes to the last one.
+        self.program.press("Up", "Return")
         wait_until(lambda: not self.probe.top("#32768"), 5, "the menu to close")
 
     def cell_point(self, cell):
