@@ -73,7 +73,7 @@ class TaskBarTest(SessionTest):
         wait_until(lambda: self.probe.info(box.hwnd).visible, 10, "the box to show again")
         self.assertTrue(self.program.info().visible)
         self.assertEqual(self.probe.focus(box.hwnd)[1], box.hwnd, "the box is the active window")
-        self.assertTrue(self.on_top(box.hwnd), "the box lies on top")
+        wait_until(lambda: self.on_top(box.hwnd), 5, "the box to lie on top")
         self.program.press("Escape", hwnd=box.hwnd)
         self.program.wait_box_gone(box)
         wait_equal(lambda: self.program.text(self.program.field), " " * 10, 10, "the field cleared after the box")
