@@ -1,0 +1,114 @@
+// Window definitions decoded from bytes: names, classes, parents and handlers from small vocabularies
+// or raw bytes (null included), any numbers. The loader either builds the form, which then shows and
+// lays out on the headless backend, or raises EFormDefinitionError with a message; nothing else.
+#include "ByteReader.h"
+
+#include "core/FormLoader.h"
+#include "headless/HeadlessWidgetSet.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+constexpr const char* FormName = "fmFuzz";
+
+class TDefinitionDecoder {
+public:
+  explicit TDefinitionDecoder(TByteReader& Reader) : FReader(Reader) {}
+
+  std::vector<TControlDef> Rows() {
+    std::vector<TControlDef> Rows(static_cast<std::size_t>(1 + FReader.Below(10)));
+    for (TControlDef& Row : Rows)
+      Row = NextRow();
+    return Rows;
+  }
+
+private:
+  TControlDef NextRow() {
+    TControlDef Row{};
+    Row.Name = Word({FormName, "A", "B", "C", "D", ""});
+    Row.ClassName = Word({"TForm", "TLabel", "TPanel", "TBitBtn", "TMaskEdit", "TMemo", "TEdit"});
+    Row.Parent = Word({FormName, "A", "B", "C", "D", ""});
+    Row.Left = FReader.Int();
+    Row.Top = FReader.Int();
+    Row.Width = FReader.Int();
+    Row.Height = FReader.Int();
+    Row.Align = static_cast<TAlign>(FReader.Below(6));
+    Row.TabOrder = FReader.Int();
+    if (FReader.Below(2)) Row.Settings = NextSettings();
+    return Row;
+  }
+
+  TControlSettings NextSettings() {
+    TControlSettings S;
+    S.Caption = Word({nullptr, "", "OK", "Число"});
+    S.FontName = Word({nullptr, "MS Sans Serif"});
+    S.FontHeight = FReader.Int();
+    if (FReader.Below(2)) S.FontColor = static_cast<TColor>(FReader.Int());
+    if (FReader.Below(2)) S.Color = static_cast<TColor>(FReader.Int());
+    S.Kind = static_cast<TBitBtnKind>(FReader.Below(4));
+    if (FReader.Below(2)) S.BevelOuter = static_cast<TBevelCut>(FReader.Below(3));
+    S.EditMask = Word({nullptr, "9999999999;1; "});
+    S.MaxLength = FReader.Int();
+    S.Lines = Word({nullptr, "", "Line one\r\nLine two"});
+    S.ScrollBars = static_cast<TScrollStyle>(FReader.Below(4));
+    S.WordWrap = FReader.Below(2) != 0;
+    S.Position = static_cast<TPosition>(FReader.Below(2));
+    S.PixelsPerInch = FReader.Below(2) ? 96 : FReader.Int();
+    S.TextHeight = FReader.Below(2) ? 13 : FReader.Int();
+    S.OnClick = Word({nullptr, "Click", "Close"});
+    S.OnActivate = Word({nullptr, "Activate", "Click"});
+    S.OnClose = Word({nullptr, "Close", "Click"});
+    return S;
+  }
+
+  // One of the words, a null pointer, or up to 15 raw bytes.
+  const char* Word(std::initializer_list<const char*> Words) {
+    const int Choice = FReader.Below(static_cast<int>(Words.size()) + 2);
+    if (Choice < static_cast<int>(Words.size())) return Words.begin()[Choice];
+    if (Choice == static_cast<int>(Words.size())) return nullptr;
+    return FTexts.emplace_back(FReader.Bytes(FReader.Byte() % 16u)).c_str();
+  }
+
+  TByteReader& FReader;
+  std::deque<std::string> FTexts; // keeps the raw words alive for the rows that point at them
+};
+
+THandlerTable Handlers() {
+  THandlerTable Table;
+  Table.Notify["Click"] = [](TObject*) {};
+  Table.Notify["Activate"] = [](TObject*) {};
+  Table.Close["Close"] = [](TObject*, TCloseAction&) {};
+  return Table;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  static const int Densities[] = {96, 120, 144, 192, 72};
+  TByteReader Reader(Data, Size);
+  Headless().Reset();
+  Headless().ScreenMetrics.PixelsPerInch = Densities[Reader.Below(5)];
+  TDefinitionDecoder Decoder(Reader);
+  const std::vector<TControlDef> Definition = Decoder.Rows();
+  TForm Form(FormName);
+  try {
+    LoadForm(Form, Definition, Handlers());
+  } catch (const EFormDefinitionError& Error) {
+    if (std::string_view(Error.what()).empty()) {
+      std::fprintf(stderr, "a definition error without a message\n");
+      std::abort();
+    }
+    return 0;
+  }
+  // A definition the loader takes must show: scaled, created, activated and laid out at any size
+  // a window message can carry.
+  Form.CreateWindow();
+  Form.DoActivate();
+  Form.DoResize(Reader.Below(65536), Reader.Below(65536));
+  return 0;
+}
