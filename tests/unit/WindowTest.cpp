@@ -224,19 +224,29 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
   Handlers.Close["FormClose"] = [](TObject*, TCloseAction&) {};
   TBlankExample Sound;
   EXPECT_NO_THROW(LoadForm(Sound, Real, Handlers));
+  constexpr std::size_t FormRow = 0;
+  constexpr std::size_t RunRow = 3; // bbRun
   const struct {
     const char* What;
+    std::size_t Row;
     std::function<void(TControlDef&)> Spoil;
     const char* Message;
   } Cases[] = {
-      {"class", [](TControlDef& R) { R.ClassName = "TListBox"; }, "unknown class 'TListBox'"},
-      {"parent", [](TControlDef& R) { R.Parent = "Panel9"; }, "unknown parent 'Panel9'"},
-      {"handler", [](TControlDef& R) { R.Settings.OnClick = "bbGoClick"; }, "unknown handler 'bbGoClick'"},
+      {"class", RunRow, [](TControlDef& R) { R.ClassName = "TListBox"; }, "unknown class 'TListBox'"},
+      {"parent", RunRow, [](TControlDef& R) { R.Parent = "Panel9"; }, "unknown parent 'Panel9'"},
+      {"handler", RunRow, [](TControlDef& R) { R.Settings.OnClick = "bbGoClick"; },
+       "unknown handler 'bbGoClick'"},
+      // Rows are data: a name left out is a null pointer, reported like any other fault.
+      {"no form name", FormRow, [](TControlDef& R) { R.Name = nullptr; }, "Row 1 has no name"},
+      {"no form class", FormRow, [](TControlDef& R) { R.ClassName = nullptr; }, "'fmExample' has no class"},
+      {"no name", RunRow, [](TControlDef& R) { R.Name = nullptr; }, "Row 4 has no name"},
+      {"no class", RunRow, [](TControlDef& R) { R.ClassName = nullptr; }, "'bbRun' has no class"},
+      {"no parent", RunRow, [](TControlDef& R) { R.Parent = nullptr; }, "'bbRun' has no parent"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.What);
     std::vector<TControlDef> Rows(Real.begin(), Real.end());
-    Case.Spoil(Rows[3]); // bbRun
+    Case.Spoil(Rows[Case.Row]);
     TBlankExample Form;
     try {
       LoadForm(Form, Rows, Handlers);
