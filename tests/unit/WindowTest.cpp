@@ -3,6 +3,8 @@
 
 #include "MivoU_dfm.h"
 
+#include <climits>
+#include <ranges>
 #include <vector>
 
 using TLog = std::vector<std::string>;
@@ -242,6 +244,15 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
       {"no name", RunRow, [](TControlDef& R) { R.Name = nullptr; }, "Row 4 has no name"},
       {"no class", RunRow, [](TControlDef& R) { R.ClassName = nullptr; }, "'bbRun' has no class"},
       {"no parent", RunRow, [](TControlDef& R) { R.Parent = nullptr; }, "'bbRun' has no parent"},
+      // Places and sizes travel in 16 bits in window messages; densities and heights divide.
+      {"width", RunRow, [](TControlDef& R) { R.Width = -1; }, "'bbRun' has a place or size out of range"},
+      {"left", RunRow, [](TControlDef& R) { R.Left = 32768; }, "'bbRun' has a place or size out of range"},
+      {"form height", FormRow, [](TControlDef& R) { R.Height = INT_MIN; }, "'fmExample' has a place or size"},
+      {"font height", RunRow, [](TControlDef& R) { R.Settings.FontHeight = 40000; },
+       "'bbRun' has a font height"},
+      {"density", FormRow, [](TControlDef& R) { R.Settings.PixelsPerInch = 0; }, "'fmExample' has a density"},
+      {"text height", FormRow, [](TControlDef& R) { R.Settings.TextHeight = 0; },
+       "'fmExample' has a text height"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.What);
@@ -254,5 +265,36 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
     } catch (const EFormDefinitionError& Error) {
       EXPECT_NE(std::string(Error.what()).find(Case.Message), std::string::npos) << Error.what();
     }
+  }
+}
+
+// The largest places, sizes and fonts a definition may hold still scale to window coordinates.
+TEST(WindowDefinition, ScalingStaysInTheCoordinateRange) {
+  Headless().Reset();
+  Headless().ScreenMetrics.PixelsPerInch = 192;
+  TApplication App;
+  std::vector<TControlDef> Rows(fmExampleDefinition().begin(), fmExampleDefinition().end());
+  Rows[0].Settings.FontHeight = 32767;
+  for (TControlDef& Row : Rows | std::views::drop(1))
+    Row = {Row.Name, Row.ClassName, Row.Parent, 32767, -32768, 32767, 32767, alNone, Row.TabOrder, {}};
+  Rows[1].Settings.FontHeight = 32767;
+  THandlerTable Handlers;
+  for (const char* Name : {"FormActivate", "bbRunClick"})
+    Handlers.Notify[Name] = [](TObject*) {};
+  Handlers.Close["FormClose"] = [](TObject*, TCloseAction&) {};
+  TBlankExample Form;
+  LoadForm(Form, Rows, Handlers);
+  Form.CreateWindow();
+  EXPECT_LE(Form.Font.Height, 32767);
+  EXPECT_LE(Form.Find<TLabel>("lb1").Font.Height, 32767);
+  for (const TControlDef& Row : Rows | std::views::drop(1)) {
+    SCOPED_TRACE(Row.Name);
+    const TRect Bounds = Headless().Bounds(*Form.FindControl(Row.Name));
+    for (const int Edge : {Bounds.Left, Bounds.Top, Bounds.Right(), Bounds.Bottom()}) {
+      EXPECT_GE(Edge, -32768);
+      EXPECT_LE(Edge, 32767);
+    }
+    EXPECT_GE(Bounds.Width, 0);
+    EXPECT_GE(Bounds.Height, 0);
   }
 }
