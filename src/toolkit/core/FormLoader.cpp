@@ -88,9 +88,19 @@ TWinControl& FindParent(TForm& Form, const TControlDef& Row) {
                              Row.Parent + "'");
 }
 
+// A row written as data may leave a text out: a null pointer is a fault like any other.
+void CheckTextsGiven(const TControlDef& Row, std::size_t Index) {
+  if (!Row.Name) throw EFormDefinitionError("Row " + std::to_string(Index + 1) + " has no name");
+  if (!Row.ClassName) throw EFormDefinitionError(std::string("Control '") + Row.Name + "' has no class");
+  if (!Row.Parent && Index > 0)
+    throw EFormDefinitionError(std::string("Control '") + Row.Name + "' has no parent");
+}
+
 } // namespace
 
 void LoadForm(TForm& Form, std::span<const TControlDef> Definition, const THandlerTable& Handlers) {
+  for (std::size_t Index = 0; Index < Definition.size(); ++Index)
+    CheckTextsGiven(Definition[Index], Index);
   if (Definition.empty() || Form.Name() != Definition.front().Name)
     throw EFormDefinitionError("The definition does not start with the form '" + Form.Name() + "'");
   ApplyFormRow(Form, Definition.front(), Handlers);
