@@ -88,6 +88,28 @@ TWinControl& FindParent(TForm& Form, const TControlDef& Row) {
                              Row.Parent + "'");
 }
 
+// Places and sizes travel in 16 bits in window messages; scaling divides by the densities and
+// text heights and multiplies by font heights, so these stay where that arithmetic is exact.
+constexpr int MinCoordinate = -32768;
+constexpr int MaxCoordinate = 32767;
+
+bool InRange(int Value, int Min, int Max) {
+  return Value >= Min && Value <= Max;
+}
+
+void CheckRanges(const TControlDef& Row) {
+  const auto Fault = [&](const char* What) {
+    return EFormDefinitionError(std::string("Control '") + Row.Name + "' has " + What + " out of range");
+  };
+  if (!InRange(Row.Left, MinCoordinate, MaxCoordinate) || !InRange(Row.Top, MinCoordinate, MaxCoordinate) ||
+      !InRange(Row.Width, 0, MaxCoordinate) || !InRange(Row.Height, 0, MaxCoordinate))
+    throw Fault("a place or size");
+  const TControlSettings& S = Row.Settings;
+  if (!InRange(S.FontHeight, 0, MaxCoordinate)) throw Fault("a font height");
+  if (!InRange(S.PixelsPerInch, 1, MaxCoordinate)) throw Fault("a density");
+  if (!InRange(S.TextHeight, 1, MaxCoordinate)) throw Fault("a text height");
+}
+
 // A row written as data may leave a text out: a null pointer is a fault like any other.
 void CheckTextsGiven(const TControlDef& Row, std::size_t Index) {
   if (!Row.Name) throw EFormDefinitionError("Row " + std::to_string(Index + 1) + " has no name");
@@ -99,8 +121,10 @@ void CheckTextsGiven(const TControlDef& Row, std::size_t Index) {
 } // namespace
 
 void LoadForm(TForm& Form, std::span<const TControlDef> Definition, const THandlerTable& Handlers) {
-  for (std::size_t Index = 0; Index < Definition.size(); ++Index)
+  for (std::size_t Index = 0; Index < Definition.size(); ++Index) {
     CheckTextsGiven(Definition[Index], Index);
+    CheckRanges(Definition[Index]);
+  }
   if (Definition.empty() || Form.Name() != Definition.front().Name)
     throw EFormDefinitionError("The definition does not start with the form '" + Form.Name() + "'");
   ApplyFormRow(Form, Definition.front(), Handlers);

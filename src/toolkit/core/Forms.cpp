@@ -7,6 +7,7 @@
 #include "WidgetSet.h"
 
 #include <algorithm>
+#include <cstdint>
 
 TApplication* Application = nullptr;
 
@@ -53,13 +54,21 @@ void TForm::CreateHandles(TControl& Control) {
     if (dynamic_cast<TLabel*>(Child) && Child->Align != alNone) WidgetSet().SendToBack(*Child);
 }
 
+namespace {
+
+// Value * Numerator / Denominator rounded, in 64 bits, then held to the 16-bit window coordinates.
+int ScaleToCoordinate(int Value, int Numerator, int Denominator) {
+  const std::int64_t Scaled = (std::int64_t{Value} * Numerator + Denominator / 2) / Denominator;
+  return static_cast<int>(std::clamp<std::int64_t>(Scaled, -32768, 32767));
+}
+
+} // namespace
+
 // The font follows the density; positions, sizes and own fonts follow the new height of "0".
 void TForm::ScaleForDensity(int PixelsPerInch) {
-  Font.Height = (Font.Height * PixelsPerInch + DesignPixelsPerInch / 2) / DesignPixelsPerInch;
+  Font.Height = ScaleToCoordinate(Font.Height, PixelsPerInch, DesignPixelsPerInch);
   const int NewTextHeight = WidgetSet().DigitHeight(Font);
-  const auto Scale = [&](int Value) {
-    return (Value * NewTextHeight + DesignTextHeight / 2) / DesignTextHeight;
-  };
+  const auto Scale = [&](int Value) { return ScaleToCoordinate(Value, NewTextHeight, DesignTextHeight); };
   for (const auto& Control : FOwned) {
     const TRect& B = Control->BoundsRect();
     const int Right = Scale(B.Right());
