@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
   mingw-w64 wine wine32 wine64 xvfb xdotool imagemagick x11-utils libx11-dev xclip coreutils file
   fonts-wine locales
+  clang-14 libclang-rt-14-dev
 )
 # The end-to-end tests run the program under a Russian and a Western locale.
 locales=(ru_RU.UTF-8 en_US.UTF-8)

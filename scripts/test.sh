@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds both presets, runs the unit tests (plain and
-# under ASan/UBSan) and the end-to-end tests of the real exe under Wine.
+# under ASan/UBSan), each fuzz target for a minute and the end-to-end tests of the real exe under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +13,8 @@ ctest --preset host
 cmake --preset host-sanitize >/dev/null
 cmake --build --preset host-sanitize
 ctest --preset host-sanitize
+
+scripts/fuzz.sh -t 60
 
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
