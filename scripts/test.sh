@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds both presets, runs the unit tests (plain and
-# under ASan/UBSan), each fuzz target for a minute and the end-to-end tests of the real exe under Wine.
+# under ASan/UBSan), each fuzz target for a minute, checks that the release is reproducible and runs
+# the end-to-end tests of the real exe under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,5 +20,7 @@ scripts/fuzz.sh -t 60
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
 file build/win32/Mivo.exe | grep -q 'PE32 executable (GUI) Intel 80386' || { echo "Mivo.exe is not a 32-bit GUI exe"; exit 1; }
+
+scripts/check-reproducible.sh
 
 scripts/e2e.sh
