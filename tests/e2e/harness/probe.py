@@ -68,8 +68,8 @@ class ProbeError(RuntimeError):
 class Probe:
     """One long-running probe.exe: starting a Wine process costs far more than one query."""
 
-    def __init__(self, wine, path):
-        self._process = wine.popen([path], limit=3600, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    def __init__(self, wine, path, limit=3600):
+        self._process = wine.popen([path], limit=limit, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                    stderr=subprocess.DEVNULL)
         self._pending = b""
         self._hooks = set()
@@ -151,6 +151,11 @@ class Probe:
         """The screen point of an edit control's character index (its top-left corner), or None."""
         answer = self.ask(f"charpos {hwnd} {index}")[0]
         return None if answer == "\\?" else tuple(int(word) for word in answer.split(" "))
+
+    def windows(self, hwnd):
+        """How many windows the process owning hwnd has: (top-level, descendants), or None once it is gone."""
+        answer = self.ask(f"windows {hwnd}")[0]
+        return None if answer == "gone" else tuple(int(word) for word in answer.split(" "))
 
     def clipboard(self):
         """The Windows clipboard's text, or None when it holds none; under Wine, the X clipboard's text."""

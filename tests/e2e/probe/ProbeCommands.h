@@ -25,6 +25,7 @@ TAnswer CmdScreen(const TWords& Args);
 TAnswer CmdSel(const TWords& Args);
 TAnswer CmdCharPos(const TWords& Args);
 TAnswer CmdClip(const TWords& Args);
+TAnswer CmdWindows(const TWords& Args);
 
 // A window's text against its own font, inside the program's process (ProbeGlyphs.cpp).
 TAnswer CmdGlyphs(const TWords& Args);

@@ -16,7 +16,7 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 25> Commands{{
+const std::array<TCommand, 26> Commands{{
     {L"top", 1, false, CmdTop},
     {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},
@@ -29,6 +29,7 @@ const std::array<TCommand, 25> Commands{{
     {L"charpos", 2, false, CmdCharPos},
     {L"clip", 0, false, CmdClip},
     {L"glyphs", 1, false, CmdGlyphs},
+    {L"windows", 1, false, CmdWindows},
     {L"post", 4, false, CmdPost},
     {L"endsession", 1, false, CmdEndSession},
     {L"move", 5, false, CmdMove},

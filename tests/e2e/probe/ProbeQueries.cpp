@@ -110,6 +110,24 @@ TAnswer CmdInfo(const TWords& Args) {
           std::to_string(Origin.x) + " " + std::to_string(Origin.y) + " " + TextOrMark(Wnd)};
 }
 
+// windows HWND: how many windows the process that owns HWND has: top-level ones, shown or not, and
+// their descendants. Under Wine this is what there is to count: GetGuiResources answers 0.
+TAnswer CmdWindows(const TWords& Args) {
+  DWORD Owner = 0;
+  ::GetWindowThreadProcessId(ParseWnd(Args.at(0)), &Owner);
+  if (!Owner) return {"gone"};
+  int Tops = 0;
+  int Descendants = 0;
+  ForEachTop([&](HWND Wnd) {
+    DWORD Process = 0;
+    ::GetWindowThreadProcessId(Wnd, &Process);
+    if (Process != Owner) return;
+    ++Tops;
+    ForEachChild(Wnd, [&](HWND) { ++Descendants; });
+  });
+  return {std::to_string(Tops) + " " + std::to_string(Descendants)};
+}
+
 // text HWND: the window's text, escaped.
 TAnswer CmdText(const TWords& Args) {
   return {TextOrMark(ParseWnd(Args.at(0)))};
