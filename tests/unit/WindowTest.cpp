@@ -216,14 +216,20 @@ public:
   const char* ClassName() const override { return "TfmExample"; }
 };
 
-TEST(WindowDefinition, BadRowsAreReportedByName) {
-  Headless().Reset();
-  TApplication App;
-  const auto Real = fmExampleDefinition();
+// Handlers by the names the main window's definition binds, doing nothing.
+THandlerTable DoNothingHandlers() {
   THandlerTable Handlers;
   for (const char* Name : {"FormActivate", "bbRunClick"})
     Handlers.Notify[Name] = [](TObject*) {};
   Handlers.Close["FormClose"] = [](TObject*, TCloseAction&) {};
+  return Handlers;
+}
+
+TEST(WindowDefinition, BadRowsAreReportedByName) {
+  Headless().Reset();
+  TApplication App;
+  const auto Real = fmExampleDefinition();
+  const THandlerTable Handlers = DoNothingHandlers();
   TBlankExample Sound;
   EXPECT_NO_THROW(LoadForm(Sound, Real, Handlers));
   constexpr std::size_t FormRow = 0;
@@ -278,10 +284,7 @@ TEST(WindowDefinition, ScalingStaysInTheCoordinateRange) {
   for (TControlDef& Row : Rows | std::views::drop(1))
     Row = {Row.Name, Row.ClassName, Row.Parent, 32767, -32768, 32767, 32767, alNone, Row.TabOrder, {}};
   Rows[1].Settings.FontHeight = 32767;
-  THandlerTable Handlers;
-  for (const char* Name : {"FormActivate", "bbRunClick"})
-    Handlers.Notify[Name] = [](TObject*) {};
-  Handlers.Close["FormClose"] = [](TObject*, TCloseAction&) {};
+  const THandlerTable Handlers = DoNothingHandlers();
   TBlankExample Form;
   LoadForm(Form, Rows, Handlers);
   Form.CreateWindow();
