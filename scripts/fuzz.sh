@@ -29,10 +29,13 @@ for target in "${targets[@]}"; do
   log=build/fuzz/$target.log
   mkdir -p "$corpus" build/fuzz/crashes
   echo "fuzz: $target"
+  options=()
+  # A session of a few dozen actions reaches every state of the field; longer inputs only run slower.
+  [ "$target" = fuzz_mask_session ] && options+=(-max_len=256)
   status=0
   "build/fuzz/tests/fuzz/$target" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="build/fuzz/crashes/$target-" "$corpus" "tests/fuzz/corpus/$target" \
-    >"$log" 2>&1 || status=$?
+    -print_final_stats=1 -artifact_prefix="build/fuzz/crashes/$target-" "${options[@]}" "$corpus" \
+    "tests/fuzz/corpus/$target" >"$log" 2>&1 || status=$?
   # The last progress line carries the executions (#N) and libFuzzer's coverage: cov (edges) and ft (features).
   grep -E '^#[0-9]+' "$log" | tail -1 || true
   grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" || true
