@@ -60,6 +60,8 @@ private:
     S.Position = static_cast<TPosition>(FReader.Below(2));
     S.PixelsPerInch = FReader.Below(2) ? 96 : FReader.Int();
     S.TextHeight = FReader.Below(2) ? 13 : FReader.Int();
+    S.AccessibleName = Word({nullptr, "", "Результаты"});
+    S.LiveRegion = FReader.Below(2) != 0;
     S.OnClick = Word({nullptr, "Click", "Close"});
     S.OnActivate = Word({nullptr, "Activate", "Click"});
     S.OnClose = Word({nullptr, "Close", "Click"});
