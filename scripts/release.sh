@@ -12,11 +12,12 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 scripts/install-deps.sh
 
 # The read-me promises Windows Vista or later: every function the exe imports from Windows (the C
-# runtime's are in every version) must be declared by mingw-w64's headers for Vista (0x0600).
+# runtime's are in every version) must be declared by mingw-w64's headers for Vista (0x0600). An
+# import from a DLL whose header is not included here fails too: add its header.
 check_vista_imports() {
   local exe=$1 arch=$2 probe=$3
   {
-    echo '#include <windows.h>'
+    printf '#include <%s>\n' windows.h commctrl.h oleacc.h shellapi.h
     echo 'void* Imported[] = {'
     "$arch-w64-mingw32-objdump" -p "$exe" | awk '
       /DLL Name:/ { dll = tolower($3); next }
@@ -24,7 +25,7 @@ check_vista_imports() {
     echo '};'
   } >"$probe"
   if ! "$arch-w64-mingw32-gcc" -D_WIN32_WINNT=0x0600 -DWINVER=0x0600 -c "$probe" -o /dev/null; then
-    echo "release: $exe imports functions that Windows Vista lacks; update the read-me's versions"
+    echo "release: $exe imports functions not declared for Windows Vista (above); update the read-me's versions"
     exit 1
   fi
 }
