@@ -16,7 +16,7 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 25> Commands{{
+const std::array<TCommand, 26> Commands{{
     {L"top", 1, false, CmdTop},
     {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},
@@ -30,6 +30,7 @@ const std::array<TCommand, 25> Commands{{
     {L"clip", 0, false, CmdClip},
     {L"glyphs", 1, false, CmdGlyphs},
     {L"post", 4, false, CmdPost},
+    {L"msgid", 1, false, CmdMsgId},
     {L"endsession", 1, false, CmdEndSession},
     {L"move", 5, false, CmdMove},
     {L"chars", 1, true, CmdChars},
