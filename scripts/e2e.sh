@@ -32,12 +32,12 @@ run_pass() {
 
 names=("$@")
 status=0
-# The emulated PE32 takes longer: its prefix, and about half a second per key it answers.
+# Each run takes a few minutes; the emulated PE32 somewhat longer (its prefix, slower starts and keys).
 if [ "${E2E_ARCH:-i686}" = i686 ]; then
-  run_pass i686 25 "${pe32_wrapper[@]}" || status=1
+  run_pass i686 20 "${pe32_wrapper[@]}" || status=1
 fi
 if [ "${E2E_ARCH:-x86_64}" = x86_64 ]; then
-  run_pass x86_64 15 || status=1
+  run_pass x86_64 12 || status=1
 fi
 
 echo
