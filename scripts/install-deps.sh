@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
   mingw-w64 wine wine32 wine64 xvfb xdotool imagemagick x11-utils libx11-dev xclip coreutils file
-  fonts-wine locales
+  fonts-wine locales qemu-user-static
   clang-14 libclang-rt-14-dev
 )
 # The end-to-end tests run the program under a Russian and a Western locale.
@@ -42,3 +42,6 @@ if [ ${#ungenerated[@]} -gt 0 ]; then
   done
   $sudo locale-gen >/dev/null
 fi
+
+# The emulator of Wine's 32-bit loader, where the kernel runs no 32-bit Linux code.
+"$(dirname "$0")/install-qemu-i386.sh"

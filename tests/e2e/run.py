@@ -1,5 +1,6 @@
-"""Runs every end-to-end test (test_*.py here, or the modules named on the command line) and ends with
-the line "N passed, N failed"; exits non-zero when any test failed."""
+"""Runs every end-to-end test (test_*.py here, or the modules named on the command line) against one exe
+and ends with the line "N passed, N failed"; exits non-zero when any test failed. With E2E_SUMMARY set,
+appends one line to that file: which exe was tested, how it ran, the counts and the time."""
 import os
 import signal
 import sys
@@ -49,18 +50,29 @@ def main(names):
     suite = loader.loadTestsFromNames(names) if names else loader.discover(here, pattern="test_*.py")
     started = time.monotonic()
     try:
-        session()
+        tested = session().description()
+        if session().prefix_seconds is not None:
+            tested += f", its Wine prefix made in {session().prefix_seconds:.0f} s"
     except Exception as error:  # the environment itself failed: nothing can run
         print(f"e2e: cannot set up the test environment: {error}", file=sys.stderr)
+        summarise(f"E2E_ARCH={os.environ.get('E2E_ARCH', '')}: no test ran ({error})", 0, 1, started)
         print("0 passed, 1 failed")
         return 1
     runner = unittest.TextTestRunner(verbosity=2, resultclass=CountingResult, stream=sys.stdout)
     result = runner.run(suite)
     failed = len(result.failed_tests)
     passed = max(0, result.testsRun - failed - len(result.skipped))
+    print(f"e2e: tested {tested}")
     print(f"e2e: {time.monotonic() - started:.0f} s")
+    summarise(tested, passed, failed, started)
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
+
+
+def summarise(tested, passed, failed, started):
+    if os.environ.get("E2E_SUMMARY"):
+        with open(os.environ["E2E_SUMMARY"], "a", encoding="utf-8") as summary:
+            summary.write(f"{tested}; {time.monotonic() - started:.0f} s; {passed} passed, {failed} failed\n")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,8 @@ from harness.cases import BLANK_FIELD, TITLE, SharedProgramTest
 from harness.polling import wait_equal
 
 REFUSAL = "Число не должно превышать 2147483647."
+# The toolkit's private message that raises an error inside the form's handling; wParam names the error.
+RAISE_ERROR = "Quorvix.RaiseErrorForTest"
 
 
 def report(number, *factors):
@@ -44,6 +46,25 @@ class TypedNumbersTest(SharedProgramTest):
         for case in CASES:
             with self.subTest(typed=case.typed, press=case.press):
                 self.run_case(case)
+
+    # The i686 exe unwinds with DWARF-2 tables, which stop at Windows' frames: an error that escaped the
+    # window procedure would end the process instead of reaching the report.
+    def test_error_in_a_handler_is_reported_and_the_loop_goes_on(self):
+        program = self.program
+        memo_before = program.text(program.memo)
+        bells_before = self.bells.settled_count()
+        self.assertTrue(self.probe.post(program.hwnd, self.probe.message_id(RAISE_ERROR), 7))
+        box = program.wait_box()
+        self.assertEqual(box.caption, "Mivo")
+        self.assertEqual(box.message, "Error 7 raised on request")
+        self.assertFalse(program.info().enabled, "the report is modal")
+        program.press("Return", hwnd=box.hwnd)
+        program.wait_box_gone(box)
+        self.assertIsNone(program.process.poll(), "the program must still run")
+        self.assertEqual(self.bells.settled_count() - bells_before, 0, "the report is silent")
+        # The loop goes on: a typed number is reported as before.
+        self.run_case(Case("6", report(6, (2, 1), (3, 1))))
+        self.assertEqual(program.text(program.memo), memo_before + report(6, (2, 1), (3, 1)))
 
     def run_case(self, case):
         program = self.program

@@ -76,14 +76,12 @@ def build_bell_counter():
 def build_program(arch):
     """The exe under test: $E2E_EXE if set, else the preset's Mivo.exe, built when missing or stale.
 
-    The win32 preset gives the real 32-bit program; where Wine runs only 64-bit programs, the win64
-    preset builds the same sources for x86-64.
+    The win32 preset gives the real 32-bit program, the win64 preset its twin built from the same
+    sources for x86-64.
     """
     if os.environ.get("E2E_EXE"):
         return os.path.abspath(os.environ["E2E_EXE"])
     preset = "win32" if arch == "i686" else "win64"
-    if preset == "win64":
-        _note("Wine here runs 64-bit programs only (no native 32-bit support): testing the win64 build")
     exe = os.path.join(REPO, "build", preset, "Mivo.exe")
     # Missing, or older than a source: testing a stale exe would report on code that is gone.
     sources = [path for folder in ("src", "res", "cmake", "tests/e2e/native") for path in

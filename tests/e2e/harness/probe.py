@@ -223,6 +223,10 @@ class Probe:
     def post(self, hwnd, message, wparam=0, lparam=0):
         return self.ask(f"post {hwnd} {message} {wparam} {lparam}")[0] == "ok"
 
+    def message_id(self, name):
+        """The number of the window message registered under name."""
+        return int(self.ask(f"msgid {name}")[0])
+
     def end_session(self, hwnd):
         return self.ask(f"endsession {hwnd}", timeout=15)[0]
 

@@ -3,7 +3,7 @@ import subprocess
 from dataclasses import dataclass
 
 from . import keyboard
-from .polling import wait_until
+from .polling import stretched, wait_until
 
 MAIN_CLASS = "TfmExample"
 BOX_CLASS = "TMessageForm"
@@ -127,6 +127,6 @@ class Program:
     def wait_exit(self, timeout=15):
         """The exit code once the process has ended."""
         try:
-            return self.process.wait(timeout=timeout)
+            return self.process.wait(timeout=stretched(timeout))
         except subprocess.TimeoutExpired:
-            raise AssertionError(f"the program did not end within {timeout} s") from None
+            raise AssertionError(f"the program did not end within {stretched(timeout):.0f} s") from None

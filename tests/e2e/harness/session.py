@@ -2,15 +2,22 @@
 import atexit
 import fcntl
 import os
+import shutil
 import sys
+import time
 
+from . import polling
 from .bells import BellCounter
 from .build import OUT, REPO, build_bell_counter, build_probe, build_program
 from .probe import Probe
-from .wine import Wine, pick_loader
+from .wine import Wine, how_wine32_runs, i386_emulator, pick_loader
 from .xserver import VirtualScreen, screen_size
 
-PREFIX = os.path.join(REPO, "build", "wine-prefix")
+# A prefix per exe: the PE32's is made where Wine's 32-bit loader runs, which gives it its 32-bit side.
+PREFIXES = {"x86_64": os.path.join(REPO, "build", "wine-prefix"),
+            "i686": os.path.join(REPO, "build", "wine-prefix-pe32")}
+# Deadlines for an emulated PE32: it starts in a few seconds and answers a key in about half a second.
+EMULATED_SLOWNESS = 4.0
 
 
 class Session:
@@ -18,6 +25,9 @@ class Session:
 
     def __init__(self, virtual_desktop=False):
         self.virtual_desktop = virtual_desktop
+        self.arch = self.exe = None
+        self.emulated = False
+        self.prefix_seconds = None
         self.screen = None
         self.wine = None
         self.probe = None
@@ -28,25 +38,51 @@ class Session:
         # The lock first: building helpers or touching the prefix during another run would disturb it.
         self._take_lock()
         loader, self.arch = pick_loader()
+        self.emulated = self.arch == "i686" and i386_emulator() is not None
+        if self.emulated:
+            polling.SLOWNESS = EMULATED_SLOWNESS
         self.exe = build_program(self.arch)
-        probe_path = build_probe(self.arch)
+        probe_path = build_probe("x86_64")
         bell_path = build_bell_counter()
         self.display = os.environ.get("E2E_DISPLAY")
         if not self.display:
             self.screen = VirtualScreen()
             self.display = self.screen.start()
-        self.wine = Wine(PREFIX, self.display, loader)
-        self.wine.ensure_prefix()
+        prefix = PREFIXES[self.arch]
+        self.wine = Wine(prefix, self.display, loader)
+        self._ensure_prefix()
         if self.virtual_desktop:
             # A prefix of its own: the tests' prefix stays without a virtual desktop.
-            self.wine = Wine(PREFIX + "-desktop", self.display, loader)
-            self.wine.ensure_prefix(template=PREFIX)
+            self.wine = Wine(prefix + "-desktop", self.display, loader)
+            self.wine.ensure_prefix(template=prefix)
             self.wine.share_virtual_desktop(screen_size(self.display))
         self.probe = Probe(self.wine, probe_path)
         # A run cut short in the density test may have left another density behind.
         self.probe.set_density(96)
         self.bells = BellCounter(bell_path, self.display)
         return self
+
+    def _ensure_prefix(self):
+        """Makes the prefix when missing and says how long that took; the PE32 needs its 32-bit side."""
+        wow64_kernel = os.path.join(self.wine.prefix, "drive_c", "windows", "syswow64", "kernel32.dll")
+        if self.arch == "i686" and not os.path.exists(wow64_kernel):
+            shutil.rmtree(self.wine.prefix, ignore_errors=True)  # made where the 32-bit loader did not run
+        started = time.monotonic()
+        made = not os.path.exists(os.path.join(self.wine.prefix, ".e2e-ready"))
+        self.wine.ensure_prefix()
+        if made:
+            self.prefix_seconds = time.monotonic() - started
+            print(f"e2e: made the Wine prefix {os.path.relpath(self.wine.prefix, REPO)} in "
+                  f"{self.prefix_seconds:.0f} s", file=sys.stderr, flush=True)
+        if self.arch == "i686" and not os.path.exists(wow64_kernel):
+            raise RuntimeError(f"{self.wine.prefix} has no 32-bit side: Wine's 32-bit loader failed")
+
+    def description(self):
+        """Which exe this session tests and how it runs, for the end of the test output."""
+        exe = os.path.relpath(self.exe, REPO)
+        if self.arch == "i686":
+            return f"{exe}: the PE32 (i686), run {how_wine32_runs()}"
+        return f"{exe}: the 64-bit twin (x86-64), run natively by wine64"
 
     def _take_lock(self):
         """Runs sharing the work tree share the prefix too, so they take turns."""

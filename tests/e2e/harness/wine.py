@@ -1,7 +1,9 @@
-"""Wine: choosing the loader, the private prefix and starting Windows programs, each under `timeout`."""
+"""Wine: the loader and how the PE32 runs, the private prefix and starting Windows programs, each under `timeout`."""
 import os
 import shutil
 import subprocess
+
+from .polling import stretched
 
 WINE64_LOADER = "/usr/lib/wine/wine64"
 # Wine's own fonts (Debian's fonts-wine), which Debian's Wine does not find on its own.
@@ -26,19 +28,23 @@ def _install_fonts(prefix):
         shutil.copy2(os.path.join(WINE_FONTS, name), fonts)
 
 
-QEMU_I386 = "/proc/sys/fs/binfmt_misc/qemu-i386"
+BINFMT_I386 = "/proc/sys/fs/binfmt_misc/qemu-i386"
 
 
-def _wine32_emulated():
-    """True when 32-bit Linux programs run through qemu-user (binfmt_misc) rather than natively."""
+def i386_emulator():
+    """The qemu that binfmt_misc hands 32-bit Linux programs to, or None when none is registered."""
     try:
-        with open(QEMU_I386, encoding="ascii") as entry:
-            return entry.readline().strip() == "enabled"
+        with open(BINFMT_I386, encoding="ascii") as entry:
+            lines = entry.read().splitlines()
     except OSError:
-        return False
+        return None
+    if not lines or lines[0] != "enabled":
+        return None
+    return next((line.split(" ", 1)[1] for line in lines if line.startswith("interpreter ")), "qemu-i386")
 
 
-def _wine32_runs():
+def wine32_runs():
+    """True when Wine's 32-bit Linux loader starts here, natively or through a registered emulator."""
     try:
         version = subprocess.run(["wine", "--version"], env=_plain_env(), capture_output=True, timeout=60)
         return version.returncode == 0
@@ -46,19 +52,34 @@ def _wine32_runs():
         return False
 
 
-def pick_loader():
-    """The Wine command and the Windows architecture it runs here; E2E_ARCH=i686 or x86_64 forces one.
+def how_wine32_runs():
+    """How the PE32 runs here, for the test report."""
+    emulator = i386_emulator()
+    if not emulator:
+        return "natively by Wine's 32-bit loader"
+    version = subprocess.run([emulator, "--version"], capture_output=True, text=True, check=False).stdout
+    name = " ".join(version.split()[:3]) if version else os.path.basename(emulator)
+    # The namespace script sets E2E_I386_NAMESPACE; otherwise the handler is the machine's own.
+    where = "in a private user namespace" if os.environ.get("E2E_I386_NAMESPACE") else "registered on this machine"
+    return f"by Wine's 32-bit loader, emulated by {name} {where}"
 
-    `wine` runs 32-bit programs through a 32-bit Linux loader. A kernel without 32-bit emulation
-    cannot start it natively, and under qemu-user it is too slow to time or to wait for; then the
-    tests run a 64-bit build of the same sources through wine64.
+
+def pick_loader():
+    """The Wine command and the architecture of the exe under test: E2E_ARCH=i686 (the PE32 users run)
+    or x86_64 (its 64-bit twin); by default the PE32 wherever Wine's 32-bit loader runs.
+
+    Both run through wine64 in a 64-bit prefix, so that Wine's services and the probe are 64-bit
+    programs; wine64 hands a PE32 to the 32-bit loader. Where the kernel runs no 32-bit Linux code,
+    that loader runs under qemu-i386 (tests/e2e/i386-namespace.sh) and is the only emulated process.
     """
-    wanted = os.environ.get("E2E_ARCH")
-    if wanted == "i686" or (not wanted and not _wine32_emulated() and _wine32_runs()):
-        return ["wine"], "i686"
-    if os.access(WINE64_LOADER, os.X_OK):
-        return [WINE64_LOADER], "x86_64"
-    raise RuntimeError("no usable Wine loader: install wine, wine32 and wine64")
+    if not os.access(WINE64_LOADER, os.X_OK):
+        raise RuntimeError("no wine64 loader: install wine, wine32 and wine64")
+    runs32 = wine32_runs()
+    arch = os.environ.get("E2E_ARCH") or ("i686" if runs32 else "x86_64")
+    if arch == "i686" and not runs32:
+        raise RuntimeError("Wine's 32-bit loader does not start here: run the PE32 through "
+                           "tests/e2e/i386-namespace.sh, which emulates it")
+    return [WINE64_LOADER], arch
 
 
 class Wine:
@@ -79,10 +100,11 @@ class Wine:
         env = dict(env or self.env)
         if dll_overrides:
             env["WINEDLLOVERRIDES"] += ";" + dll_overrides
-        return subprocess.Popen(["timeout", "-k", "5", str(limit), *self.loader, *args], env=env, **kwargs)
+        return subprocess.Popen(["timeout", "-k", "5", str(stretched(limit)), *self.loader, *args], env=env,
+                                **kwargs)
 
     def run(self, args, limit=60):
-        return subprocess.run(["timeout", "-k", "5", str(limit), *self.loader, *args], env=self.env,
+        return subprocess.run(["timeout", "-k", "5", str(stretched(limit)), *self.loader, *args], env=self.env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
 
     def set_registry(self, key, name, kind, value):

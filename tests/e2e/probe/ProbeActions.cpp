@@ -31,6 +31,11 @@ TAnswer CmdPost(const TWords& Args) {
   return {::PostMessageW(ParseWnd(Args.at(0)), Msg, WParam, LParam) ? "ok" : "failed"};
 }
 
+// msgid NAME: the number of the window message registered under NAME, for `post`.
+TAnswer CmdMsgId(const TWords& Args) {
+  return {std::to_string(::RegisterWindowMessageW(Args.at(0).c_str()))};
+}
+
 // endsession HWND: asks as a log-off would, then tells the window that the session ends.
 TAnswer CmdEndSession(const TWords& Args) {
   HWND Wnd = ParseWnd(Args.at(0));

@@ -32,6 +32,7 @@ TAnswer CmdGlyphs(const TWords& Args);
 
 // Actions on the program's windows (ProbeActions.cpp).
 TAnswer CmdPost(const TWords& Args);
+TAnswer CmdMsgId(const TWords& Args);
 TAnswer CmdEndSession(const TWords& Args);
 TAnswer CmdMove(const TWords& Args);
 TAnswer CmdChars(const TWords& Args);

@@ -31,6 +31,7 @@ const std::array<TCommand, 26> Commands{{
     {L"glyphs", 1, false, CmdGlyphs},
     {L"windows", 1, false, CmdWindows},
     {L"post", 4, false, CmdPost},
+    {L"msgid", 1, false, CmdMsgId},
     {L"endsession", 1, false, CmdEndSession},
     {L"move", 5, false, CmdMove},
     {L"chars", 1, true, CmdChars},
