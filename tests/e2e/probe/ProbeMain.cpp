@@ -16,7 +16,7 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 26> Commands{{
+const std::array<TCommand, 27> Commands{{
     {L"top", 1, false, CmdTop},
     {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},
