@@ -38,7 +38,12 @@ class Program:
         except AssertionError:
             self.stop()
             raise AssertionError(f"no main window; top-level windows: {self.probe.ask('tops')}") from None
-        self.children = self.probe.tree(self.hwnd)
+        # A slow program (the emulated PE32 on a busy machine) may not answer every text at once.
+        self.children = wait_until(self._answered_tree, 30, "every control's text")
+
+    def _answered_tree(self):
+        children = self.probe.tree(self.hwnd)
+        return children if children and all(child.text != "?" for child in children) else None
 
     # A program that ends before its window shows would otherwise be waited for in vain.
     def _main_window(self):
