@@ -42,15 +42,17 @@ def build_windows_helper(arch, sources, target, headers=(), flags=()):
 
 
 def build_probe(arch):
-    """probe.exe for the architecture of the exe under test, so that both run in the same prefix, and
-    next to it GlyphHook.dll, which it hooks into the program's process."""
+    """probe.exe for the architecture, and next to it GlyphHook.dll, which it hooks into the program's
+    process. The tests run a 64-bit probe (natively even beside an emulated PE32); a PE32's glyph
+    queries need a 32-bit one, since the hook's DLL must match the program."""
+    folder = os.path.join(OUT, arch)
     hook_headers = glob.glob(os.path.join(HERE, "glyphhook", "*.h"))
     # Undecorated export names, so the probe finds the 32-bit stdcall hook procedure by its plain name.
     build_windows_helper(arch, glob.glob(os.path.join(HERE, "glyphhook", "*.cpp")),
-                         os.path.join(OUT, "GlyphHook.dll"), hook_headers, flags=["-shared", "-Wl,--kill-at"])
+                         os.path.join(folder, "GlyphHook.dll"), hook_headers, flags=["-shared", "-Wl,--kill-at"])
     sources = sorted(glob.glob(os.path.join(HERE, "probe", "*.cpp")))
     headers = glob.glob(os.path.join(HERE, "probe", "*.h")) + hook_headers
-    return build_windows_helper(arch, sources, os.path.join(OUT, "probe.exe"), headers)
+    return build_windows_helper(arch, sources, os.path.join(folder, "probe.exe"), headers)
 
 
 def build_uia_stub(arch):

@@ -68,15 +68,21 @@ class ProbeError(RuntimeError):
 class Probe:
     """One long-running probe.exe: starting a Wine process costs far more than one query."""
 
-    def __init__(self, wine, path, limit=3600):
+    def __init__(self, wine, path, limit=3600, glyph_probe_path=None):
+        """glyph_probe_path: a probe of the program's bitness for glyph queries, when this one differs."""
         self._process = wine.popen([path], limit=limit, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                    stderr=subprocess.DEVNULL)
         self._pending = b""
+        self._wine = wine
+        self._glyph_probe_path = glyph_probe_path
+        self._glyph_probe = None
         self._hooks = set()
         if self.ask("ping") != ["pong"]:
             raise ProbeError("probe.exe did not answer")
 
     def close(self):
+        if self._glyph_probe:
+            self._glyph_probe.close()
         if self._process.poll() is None:
             try:
                 self._process.stdin.write(b"quit\n")
@@ -165,7 +171,10 @@ class Probe:
     def glyphs(self, hwnd):
         """The window's text against the window's own font, measured in the program's process:
         (missing glyphs among its printable characters, the font's charset, the text's width, the face)."""
-        answer = self.ask(f"glyphs {hwnd}")[0]
+        # A hook's DLL loads only into processes of its bitness, and only such a process can set the hook.
+        if self._glyph_probe_path and not self._glyph_probe:
+            self._glyph_probe = Probe(self._wine, self._glyph_probe_path)
+        answer = (self._glyph_probe or self).ask(f"glyphs {hwnd}")[0]
         if answer == "\\?":
             raise ProbeError(f"window {hwnd} did not answer the glyph query")
         missing, charset, width, face = answer.split(" ", 3)

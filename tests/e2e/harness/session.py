@@ -43,6 +43,7 @@ class Session:
             polling.SLOWNESS = EMULATED_SLOWNESS
         self.exe = build_program(self.arch)
         probe_path = build_probe("x86_64")
+        glyph_probe_path = build_probe(self.arch) if self.arch != "x86_64" else None
         bell_path = build_bell_counter()
         self.display = os.environ.get("E2E_DISPLAY")
         if not self.display:
@@ -56,7 +57,7 @@ class Session:
             self.wine = Wine(prefix + "-desktop", self.display, loader)
             self.wine.ensure_prefix(template=prefix)
             self.wine.share_virtual_desktop(screen_size(self.display))
-        self.probe = Probe(self.wine, probe_path)
+        self.probe = Probe(self.wine, probe_path, glyph_probe_path=glyph_probe_path)
         # A run cut short in the density test may have left another density behind.
         self.probe.set_density(96)
         self.bells = BellCounter(bell_path, self.display)
@@ -67,10 +68,11 @@ class Session:
         wow64_kernel = os.path.join(self.wine.prefix, "drive_c", "windows", "syswow64", "kernel32.dll")
         if self.arch == "i686" and not os.path.exists(wow64_kernel):
             shutil.rmtree(self.wine.prefix, ignore_errors=True)  # made where the 32-bit loader did not run
+        marker = os.path.join(self.wine.prefix, ".e2e-ready")
+        before = os.path.getmtime(marker) if os.path.exists(marker) else None
         started = time.monotonic()
-        made = not os.path.exists(os.path.join(self.wine.prefix, ".e2e-ready"))
         self.wine.ensure_prefix()
-        if made:
+        if os.path.getmtime(marker) != before:
             self.prefix_seconds = time.monotonic() - started
             print(f"e2e: made the Wine prefix {os.path.relpath(self.wine.prefix, REPO)} in "
                   f"{self.prefix_seconds:.0f} s", file=sys.stderr, flush=True)
