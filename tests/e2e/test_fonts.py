@@ -14,13 +14,6 @@ LOCALES = ["ru_RU.UTF-8", "en_US.UTF-8"]
 
 class FontTest(SessionTest):
 
-    def setUp(self):
-        super().setUp()
-        # The glyph query runs in the program's process through a hook DLL that the 64-bit probe
-        # installs, so it needs a 64-bit program; the fonts are chosen by the same code in both builds.
-        if self.session.arch != "x86_64":
-            self.skipTest("the glyph hook loads only into a 64-bit program")
-
     def test_every_text_has_its_glyphs_in_its_own_font(self):
         for locale in LOCALES:
             with self.subTest(locale=locale):
