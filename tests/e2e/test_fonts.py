@@ -34,7 +34,7 @@ class FontTest(SessionTest):
         self.addCleanup(program.stop)
         for child in (child for child in program.children if child.text):
             with self.subTest(window=child.cls, text=child.text[:30]):
-                self.assertEqual(self.probe.glyphs(child.hwnd)[3], "MS Sans Serif")
+                self.assertEqual(self.probe.glyphs(child.hwnd)[4], "MS Sans Serif")
         prompt = program.control("TLabel", PROMPT)
         self.assertEqual(self.probe.glyphs(prompt.hwnd)[2], PROMPT_WIDTH_IN_MS_SANS_SERIF)
 
@@ -44,7 +44,7 @@ class FontTest(SessionTest):
             if not window.text:
                 continue
             with self.subTest(window=window.cls, text=window.text[:30]):
-                missing, charset, _, face = self.probe.glyphs(window.hwnd)
+                missing, charset, _, _, face = self.probe.glyphs(window.hwnd)
                 self.assertEqual(missing, 0, f"{missing} characters without a glyph in {face}")
                 self.assertEqual(charset, RUSSIAN_CHARSET, face)
 

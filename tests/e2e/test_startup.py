@@ -70,9 +70,13 @@ class StartupTest(SharedProgramTest):
         # not cut it); the banner keeps the full width its alignment gives and takes its text's height.
         program = self.program
         prompt = program.control("TLabel", PROMPT)
-        self.assertEqual(prompt.bounds[2:], self.probe.extent(prompt.hwnd))
+        self.assertEqual(prompt.bounds[2:], self.text_size(prompt.hwnd))
         banner = next(child for child in program.controls("TLabel") if child.parent == program.hwnd)
-        self.assertEqual(banner.bounds[2:], (program.info().client_size[0], self.probe.extent(banner.hwnd)[1]))
+        self.assertEqual(banner.bounds[2:], (program.info().client_size[0], self.text_size(banner.hwnd)[1]))
+
+    def text_size(self, hwnd):
+        """A label's caption measured in its own font, in the program's process."""
+        return self.probe.glyphs(hwnd)[2:4]
 
     def test_focus_is_in_the_number_field(self):
         # The first activation moves the focus from the first control in tab order into the field.

@@ -218,23 +218,7 @@ LRESULT CALLBACK AppProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam
   return ::DefWindowProcW(Window, Message, WParam, LParam);
 }
 
-// The size of a label's caption in its own font, packed as a point. Another process cannot read a
-// window's font, so tools that check that labels fit their text ask the label itself.
-LRESULT MeasureCaption(HWND Label) {
-  std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Label)) + 1, L'\0');
-  Text.resize(static_cast<std::size_t>(::GetWindowTextW(Label, Text.data(), static_cast<int>(Text.size()))));
-  const HDC Dc = ::GetDC(Label);
-  const HGDIOBJ Old = ::SelectObject(Dc, reinterpret_cast<HFONT>(::SendMessageW(Label, WM_GETFONT, 0, 0)));
-  RECT Bounds{};
-  ::DrawTextW(Dc, Text.c_str(), -1, &Bounds, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-  ::SelectObject(Dc, Old);
-  ::ReleaseDC(Label, Dc);
-  return MAKELRESULT(Bounds.right, Bounds.bottom);
-}
-
 LRESULT CALLBACK LabelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  static const UINT MeasureMessage = ::RegisterWindowMessageW(L"TLabel.MeasureCaption");
-  if (Message == MeasureMessage) return MeasureCaption(Window);
   if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
   return ::CallWindowProcW(BaseStaticProc, Window, Message, WParam, LParam);
 }

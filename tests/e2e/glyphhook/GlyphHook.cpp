@@ -1,8 +1,9 @@
 // GlyphHook.dll: probe.exe hooks the program's thread with it, which loads it into the program's
 // process. There, on the probe's query message, it checks a window's text against the window's own
 // font (a font handle is valid only in the process that made it) and leaves the answer in memory
-// shared with the probe: "MISSING CHARSET WIDTH FACE", where MISSING counts the text's printable
-// characters that the font has no glyph for and WIDTH is the text's width in that font.
+// shared with the probe: "MISSING CHARSET WIDTH HEIGHT FACE", where MISSING counts the text's printable
+// characters that the font has no glyph for, WIDTH is the text's width in that font and HEIGHT its
+// line height.
 #include "GlyphHook.h"
 
 #include <string>
@@ -36,7 +37,7 @@ std::wstring Measure(HWND Window) {
   ::SelectObject(Dc, Old);
   ::ReleaseDC(Window, Dc);
   return std::to_wstring(Missing) + L" " + std::to_wstring(Metrics.tmCharSet) + L" " +
-         std::to_wstring(Extent.cx) + L" " + Face;
+         std::to_wstring(Extent.cx) + L" " + std::to_wstring(Metrics.tmHeight) + L" " + Face;
 }
 
 void Answer(HWND Window) {

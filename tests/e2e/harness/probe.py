@@ -170,15 +170,16 @@ class Probe:
 
     def glyphs(self, hwnd):
         """The window's text against the window's own font, measured in the program's process:
-        (missing glyphs among its printable characters, the font's charset, the text's width, the face)."""
+        (missing glyphs among its printable characters, the font's charset, the text's width and line
+        height, the face)."""
         # A hook's DLL loads only into processes of its bitness, and only such a process can set the hook.
         if self._glyph_probe_path and not self._glyph_probe:
             self._glyph_probe = Probe(self._wine, self._glyph_probe_path)
         answer = (self._glyph_probe or self).ask(f"glyphs {hwnd}")[0]
         if answer == "\\?":
             raise ProbeError(f"window {hwnd} did not answer the glyph query")
-        missing, charset, width, face = answer.split(" ", 3)
-        return int(missing), int(charset), int(width), face
+        missing, charset, width, height, face = answer.split(" ", 4)
+        return int(missing), int(charset), int(width), int(height), face
 
     def focus(self, hwnd):
         """The focused window of the thread that owns hwnd, and the active window."""
@@ -203,11 +204,6 @@ class Probe:
     def find(self, cls):
         """The first top-level window of the class, shown or hidden, or 0."""
         return int(self.ask(f"find {cls}")[0])
-
-    def extent(self, hwnd):
-        """(width, height) of a label's caption in its own font, or None when it does not answer."""
-        answer = self.ask(f"extent {hwnd}")[0]
-        return None if answer == "\\?" else tuple(int(word) for word in answer.split(" "))
 
     def accessible(self, hwnd):
         """What a screen reader gets from the window's client object: role, state, name, value,

@@ -42,7 +42,6 @@ TAnswer CmdLatency(const TWords& Args);
 // What the screen shows (ProbeLook.cpp).
 TAnswer CmdHit(const TWords& Args);
 TAnswer CmdFind(const TWords& Args);
-TAnswer CmdExtent(const TWords& Args);
 
 // What a screen reader asks (ProbeAccessible.cpp).
 TAnswer CmdAcc(const TWords& Args);

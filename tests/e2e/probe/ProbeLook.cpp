@@ -27,14 +27,3 @@ TAnswer CmdFind(const TWords& Args) {
   ::EnumWindows(VisitThunk<decltype(Visit)>, reinterpret_cast<LPARAM>(&Visit));
   return {FormatWnd(Found)};
 }
-
-// extent HWND: the size of a label's caption in its own font as "width height", which the label
-// answers itself (a font cannot be read from another process), or "\?".
-TAnswer CmdExtent(const TWords& Args) {
-  static const UINT MeasureMessage = ::RegisterWindowMessageW(L"TLabel.MeasureCaption");
-  DWORD_PTR Size = 0;
-  if (!::SendMessageTimeoutW(ParseWnd(Args.at(0)), MeasureMessage, 0, 0, SMTO_ABORTIFHUNG, 2000, &Size) ||
-      !Size)
-    return {"\\?"};
-  return {std::to_string(LOWORD(Size)) + " " + std::to_string(HIWORD(Size))};
-}

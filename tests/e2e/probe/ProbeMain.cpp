@@ -16,34 +16,20 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 27> Commands{{
-    {L"top", 1, false, CmdTop},
-    {L"tops", 0, false, CmdTops},
-    {L"tree", 1, false, CmdTree},
-    {L"info", 1, false, CmdInfo},
-    {L"text", 1, false, CmdText},
-    {L"focus", 1, false, CmdFocus},
-    {L"xid", 1, false, CmdXid},
-    {L"screen", 1, true, CmdScreen},
-    {L"sel", 1, false, CmdSel},
-    {L"charpos", 2, false, CmdCharPos},
-    {L"clip", 0, false, CmdClip},
-    {L"glyphs", 1, false, CmdGlyphs},
-    {L"windows", 1, false, CmdWindows},
-    {L"post", 4, false, CmdPost},
-    {L"msgid", 1, false, CmdMsgId},
-    {L"endsession", 1, false, CmdEndSession},
-    {L"move", 5, false, CmdMove},
-    {L"chars", 1, true, CmdChars},
-    {L"dpi", 1, false, CmdDpi},
-    {L"latency", 3, true, CmdLatency},
-    {L"hit", 2, false, CmdHit},
-    {L"find", 1, false, CmdFind},
-    {L"extent", 1, false, CmdExtent},
-    {L"acc", 1, false, CmdAcc},
-    {L"hook", 2, false, CmdHook},
-    {L"events", 1, false, CmdEvents},
-    {L"ping", 0, false, [](const TWords&) { return TAnswer{"pong"}; }},
+const std::array<TCommand, 26> Commands{{
+    {L"top", 1, false, CmdTop},         {L"tops", 0, false, CmdTops},
+    {L"tree", 1, false, CmdTree},       {L"info", 1, false, CmdInfo},
+    {L"text", 1, false, CmdText},       {L"focus", 1, false, CmdFocus},
+    {L"xid", 1, false, CmdXid},         {L"screen", 1, true, CmdScreen},
+    {L"sel", 1, false, CmdSel},         {L"charpos", 2, false, CmdCharPos},
+    {L"clip", 0, false, CmdClip},       {L"glyphs", 1, false, CmdGlyphs},
+    {L"windows", 1, false, CmdWindows}, {L"post", 4, false, CmdPost},
+    {L"msgid", 1, false, CmdMsgId},     {L"endsession", 1, false, CmdEndSession},
+    {L"move", 5, false, CmdMove},       {L"chars", 1, true, CmdChars},
+    {L"dpi", 1, false, CmdDpi},         {L"latency", 3, true, CmdLatency},
+    {L"hit", 2, false, CmdHit},         {L"find", 1, false, CmdFind},
+    {L"acc", 1, false, CmdAcc},         {L"hook", 2, false, CmdHook},
+    {L"events", 1, false, CmdEvents},   {L"ping", 0, false, [](const TWords&) { return TAnswer{"pong"}; }},
 }};
 
 // Splits off the command name and its fixed words at single blanks; the rest stays whole.
