@@ -15,6 +15,8 @@ int ParseInt(const std::wstring& Word);
 
 // Window queries (ProbeQueries.cpp).
 TAnswer CmdTop(const TWords& Args);
+TAnswer CmdFind(const TWords& Args);
+TAnswer CmdHit(const TWords& Args);
 TAnswer CmdTops(const TWords& Args);
 TAnswer CmdTree(const TWords& Args);
 TAnswer CmdInfo(const TWords& Args);
@@ -38,10 +40,6 @@ TAnswer CmdMove(const TWords& Args);
 TAnswer CmdChars(const TWords& Args);
 TAnswer CmdDpi(const TWords& Args);
 TAnswer CmdLatency(const TWords& Args);
-
-// What the screen shows (ProbeLook.cpp).
-TAnswer CmdHit(const TWords& Args);
-TAnswer CmdFind(const TWords& Args);
 
 // What a screen reader asks (ProbeAccessible.cpp).
 TAnswer CmdAcc(const TWords& Args);

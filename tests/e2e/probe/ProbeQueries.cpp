@@ -74,6 +74,21 @@ TAnswer CmdTop(const TWords& Args) {
   return {FormatWnd(Found)};
 }
 
+// find CLASS: the first top-level window of that class, shown or hidden, else 0.
+TAnswer CmdFind(const TWords& Args) {
+  HWND Found = nullptr;
+  ForEachTop([&](HWND Wnd) {
+    if (!Found && ClassOf(Wnd) == Args.at(0)) Found = Wnd;
+  });
+  return {FormatWnd(Found)};
+}
+
+// hit X Y: the window that a click at that screen point reaches (the topmost child under it).
+TAnswer CmdHit(const TWords& Args) {
+  const POINT Point{ParseInt(Args.at(0)), ParseInt(Args.at(1))};
+  return {FormatWnd(::WindowFromPoint(Point))};
+}
+
 // tops: every visible top-level window as handle, process id, class and caption.
 TAnswer CmdTops(const TWords&) {
   TAnswer Lines;
