@@ -1,10 +1,10 @@
-// TMemo: text owned by its native view, appended to at the end.
+// TLabel, sized to its caption, and TMemo, whose text is owned by its native view and appended to at the end.
 #include "StdCtrls.h"
 
 #include "Forms.h"
-
 #include "SysUtils.h"
 #include "WidgetSet.h"
+
 #include <algorithm>
 
 TAccessibility TLabel::Accessibility() const {
