@@ -88,15 +88,12 @@ TWinControl& FindParent(TForm& Form, const TControlDef& Row) {
                              Row.Parent + "'");
 }
 
-// Places and sizes travel in 16 bits in window messages; scaling divides by the densities and
-// text heights and multiplies by font heights, so these stay where that arithmetic is exact.
-constexpr int MinCoordinate = -32768;
-constexpr int MaxCoordinate = 32767;
-
 bool InRange(int Value, int Min, int Max) {
   return Value >= Min && Value <= Max;
 }
 
+// Places, sizes and the scaling's factors (densities, text and font heights) stay within window
+// coordinates, where the scaling arithmetic is exact.
 void CheckRanges(const TControlDef& Row) {
   const auto Fault = [&](const char* What) {
     return EFormDefinitionError(std::string("Control '") + Row.Name + "' has " + What + " out of range");

@@ -56,10 +56,10 @@ void TForm::CreateHandles(TControl& Control) {
 
 namespace {
 
-// Value * Numerator / Denominator rounded, in 64 bits, then held to the 16-bit window coordinates.
+// Value * Numerator / Denominator rounded, in 64 bits, then held to the window coordinates.
 int ScaleToCoordinate(int Value, int Numerator, int Denominator) {
   const std::int64_t Scaled = (std::int64_t{Value} * Numerator + Denominator / 2) / Denominator;
-  return static_cast<int>(std::clamp<std::int64_t>(Scaled, -32768, 32767));
+  return static_cast<int>(std::clamp<std::int64_t>(Scaled, MinCoordinate, MaxCoordinate));
 }
 
 } // namespace

@@ -16,6 +16,10 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using enum TCloseAction;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
+// Places and sizes travel in 16 bits in window messages.
+inline constexpr int MinCoordinate = -32768;
+inline constexpr int MaxCoordinate = 32767;
+
 struct TRect {
   int Left = 0;
   int Top = 0;
