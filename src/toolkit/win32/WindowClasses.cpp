@@ -4,7 +4,6 @@
 #include "Accessible.h"
 #include "BitBtnPainter.h"
 #include "MessageDialog.h"
-#include "TestHook.h"
 #include "Unicode.h"
 #include "Win32WidgetSet.h"
 
@@ -109,10 +108,6 @@ void Unscroll(HWND Window) {
 }
 
 LRESULT FormMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (Message == RaiseErrorMessage()) { // registered, so not a case label
-    Guarded([&] { RaiseRequestedError(WParam); });
-    return 0;
-  }
   switch (Message) {
   case WM_ACTIVATE:
     if (LOWORD(WParam) == WA_INACTIVE) return 0;
