@@ -34,6 +34,7 @@ TAccessibility TBitBtn::Accessibility() const {
     Facts.Name += Caption[Index];
   }
   if (const char Key = Accelerator()) Facts.Shortcut = std::string("Alt+") + Key;
+  Facts.DefaultAction = "Press";
   const TForm* Form = const_cast<TBitBtn*>(this)->ParentForm();
   Facts.Default = Form && Form->FramedButton() == this;
   return Facts;

@@ -22,7 +22,8 @@ public:
   void DoClick() override { Click(); }
   bool DoKeyDown(TKey Key, TShiftState Shift) override;
   bool DoKeyUp(TKey Key) override;
-  // Named by its caption without the mnemonic's ampersand; the mnemonic is its Alt shortcut.
+  // Named by its caption without the mnemonic's ampersand; the mnemonic is its Alt shortcut; its
+  // default action is a press.
   TAccessibility Accessibility() const override;
   void DoExit() override;
 

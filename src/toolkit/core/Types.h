@@ -72,8 +72,9 @@ struct TAccessibility {
   std::string Name;
   std::string Value;
   std::string Description;
-  std::string Shortcut; // e.g. "Alt+C"
-  bool Default = false; // shows the default-button frame
+  std::string Shortcut;      // e.g. "Alt+C"
+  std::string DefaultAction; // e.g. "Press"; empty: the platform's own answer
+  bool Default = false;      // shows the default-button frame
   bool Focused = false;
 };
 

@@ -1,13 +1,17 @@
-// TAccessibleControl: an IAccessible that answers role, name, value, description, shortcut and
-// states from the core and passes every other question to the system's object for the window.
+// TAccessibleControl: an IAccessible that answers role, name, value, description, shortcut, states
+// and the default action from the core and passes every other question to the system's object.
 #include "Accessible.h"
 
+#include "SystemLibraries.h"
 #include "Unicode.h"
 #include "Win32WidgetSet.h"
 
 #include "core/Controls.h"
+#include "core/Forms.h"
 
 // __uuidof, not IID_IAccessible: oleacc's import library offers that name as a thunk, not the GUID.
+// oleacc itself is loaded on demand from the system folder: it is no known DLL, so a file of that
+// name beside the exe would win a static import.
 #include <oleacc.h>
 
 namespace {
@@ -138,6 +142,9 @@ public:
     return FInner->get_accSelection(Selection);
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Action) override {
+    if (const TControl* Control = Own(Child))
+      if (const TAccessibility Facts = Control->Accessibility(); !Facts.DefaultAction.empty())
+        return ReturnText(Facts.DefaultAction, Action);
     return FInner->get_accDefaultAction(Child, Action);
   }
   HRESULT STDMETHODCALLTYPE accSelect(LONG Flags, VARIANT Child) override {
@@ -153,8 +160,13 @@ public:
   HRESULT STDMETHODCALLTYPE accHitTest(LONG Left, LONG Top, VARIANT* Child) override {
     return FInner->accHitTest(Left, Top, Child);
   }
+  // A press goes the way of a mouse click, posted: the command may open a modal box, which must not
+  // run inside the reader's COM call. While a box is open the window takes no press.
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
-    return FInner->accDoDefaultAction(Child);
+    const TControl* Control = Own(Child);
+    if (!Control || Control->Accessibility().DefaultAction.empty()) return FInner->accDoDefaultAction(Child);
+    if (Application && Application->ModalShowing()) return E_FAIL;
+    return ::PostMessageW(FWindow, BM_CLICK, 0, 0) ? S_OK : E_FAIL;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT Child, BSTR Name) override {
     return FInner->put_accName(Child, Name);
@@ -183,13 +195,10 @@ constexpr DWORD LiveRegionChanged = 0x8019;
 constexpr int NotificationProcessingImportantMostRecent = 1;
 
 bool RaiseUiaNotification(HWND Window, const std::wstring& Text) {
-  // From the system folder only: a DLL of that name beside the exe must not be loaded instead.
-  static const HMODULE Uia = ::LoadLibraryExW(L"UIAutomationCore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  if (!Uia) return false;
-  static const auto HostProvider = reinterpret_cast<TUiaHostProviderFromHwnd>(
-      reinterpret_cast<void*>(::GetProcAddress(Uia, "UiaHostProviderFromHwnd")));
-  static const auto RaiseNotification = reinterpret_cast<TUiaRaiseNotificationEvent>(
-      reinterpret_cast<void*>(::GetProcAddress(Uia, "UiaRaiseNotificationEvent")));
+  static const HMODULE Uia = LoadSystemLibrary(L"UIAutomationCore.dll");
+  static const auto HostProvider = LibraryFunction<TUiaHostProviderFromHwnd>(Uia, "UiaHostProviderFromHwnd");
+  static const auto RaiseNotification =
+      LibraryFunction<TUiaRaiseNotificationEvent>(Uia, "UiaRaiseNotificationEvent");
   if (!HostProvider || !RaiseNotification) return false;
   IUnknown* Provider = nullptr;
   if (FAILED(HostProvider(Window, &Provider)) || !Provider) return false;
@@ -203,16 +212,40 @@ bool RaiseUiaNotification(HWND Window, const std::wstring& Text) {
   return SUCCEEDED(Result);
 }
 
+// The two oleacc functions the window procedures need, looked up once.
+struct TOleAcc {
+  using TCreateStdAccessibleObject = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
+  using TLresultFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
+  TCreateStdAccessibleObject CreateStdAccessibleObject = nullptr;
+  TLresultFromObject LresultFromObject = nullptr;
+
+  TOleAcc() {
+    const HMODULE Library = LoadSystemLibrary(L"oleacc.dll");
+    CreateStdAccessibleObject =
+        LibraryFunction<TCreateStdAccessibleObject>(Library, "CreateStdAccessibleObject");
+    LresultFromObject = LibraryFunction<TLresultFromObject>(Library, "LresultFromObject");
+  }
+  bool Loaded() const { return CreateStdAccessibleObject && LresultFromObject; }
+};
+
+const TOleAcc& OleAcc() {
+  static const TOleAcc Functions;
+  return Functions;
+}
+
 } // namespace
 
+// Without oleacc the answer is 0, and the system's default object answers instead.
 LRESULT AnswerGetObject(HWND Window, WPARAM WParam, LPARAM LParam) {
   if (static_cast<LONG>(LParam) != OBJID_CLIENT || !ControlOf(Window)) return 0;
+  const TOleAcc& Functions = OleAcc();
+  if (!Functions.Loaded()) return 0;
   IAccessible* Inner = nullptr;
-  if (FAILED(::CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&Inner))))
+  if (FAILED(Functions.CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(&Inner))))
     return 0;
   auto* Wrapped = new TAccessibleControl(Window, Inner);
-  const LRESULT Result = ::LresultFromObject(__uuidof(IAccessible), WParam, Wrapped);
+  const LRESULT Result = Functions.LresultFromObject(__uuidof(IAccessible), WParam, Wrapped);
   Wrapped->Release();
   return Result;
 }

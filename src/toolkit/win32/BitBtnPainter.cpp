@@ -20,12 +20,13 @@ HBITMAP GlyphOf(TBitBtnKind Kind) {
   }
 }
 
-// The glyph's bottom-left pixel is its transparent colour.
+// The glyph's bottom-left pixel is its transparent colour. GDI32's own call: msimg32's TransparentBlt
+// only forwards to it, and msimg32 is not one of the DLLs Windows always takes from the system folder.
 void DrawGlyph(HDC Dc, HBITMAP Glyph, int Left, int Top) {
   const HDC Memory = ::CreateCompatibleDC(Dc);
   const HGDIOBJ Old = ::SelectObject(Memory, Glyph);
   const COLORREF Transparent = ::GetPixel(Memory, 0, GlyphSize - 1);
-  ::TransparentBlt(Dc, Left, Top, GlyphSize, GlyphSize, Memory, 0, 0, GlyphSize, GlyphSize, Transparent);
+  ::GdiTransparentBlt(Dc, Left, Top, GlyphSize, GlyphSize, Memory, 0, 0, GlyphSize, GlyphSize, Transparent);
   ::SelectObject(Memory, Old);
   ::DeleteDC(Memory);
 }
