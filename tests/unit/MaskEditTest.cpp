@@ -250,6 +250,91 @@ TEST_F(MaskEdit, ClipboardCommandsByKeyAndMenu) {
   }
 }
 
+// Another program holds the clipboard open: nothing can be read or written, so each command beeps and
+// the cells stay as they were.
+TEST_F(MaskEdit, ALockedClipboardBeepsAndChangesNothing) {
+  const TFieldCase Cases[] = {
+      {"1234567890", 2, 3, "C-V", "1234567890", 2, 3, 1},
+      {"1234567890", 2, 3, "C-X", "1234567890", 2, 3, 1},
+      {"1234567890", 2, 3, "menu:cut", "1234567890", 2, 3, 1},
+      {"1234567890", 2, 3, "C-C", "1234567890", 2, 3, 1},
+      {"1234567890", 10, 0, "C-C", "1234567890", 10, 0, 0}, // nothing to copy: nothing to refuse
+  };
+  Headless().Clipboard = "55";
+  Headless().ClipboardLocked = true;
+  RunCases(Cases);
+  EXPECT_EQ(Headless().Clipboard, "55");
+}
+
+// Assistive technology, dictation and automation set or insert text without keys: setting is the
+// program's own setting of the cells (anything but ten digits or blanks is refused with a beep),
+// inserting is a paste at the cursor.
+TEST_F(MaskEdit, TextFromOtherProgramsGoesThroughTheCells) {
+  const struct {
+    bool Set; // WM_SETTEXT; otherwise EM_REPLACESEL
+    const char* Text;
+    TFieldCase Field;
+    bool Taken;
+  } Cases[] = {
+      {true, "123", {"456", 3, 1, "", "123       ", 0, 1, 0}, true},
+      {true, " 5", {"456", 3, 1, "", " 5        ", 0, 1, 0}, true},
+      {true, "", {"456", 3, 1, "", "          ", 0, 1, 0}, true},
+      {true, "abc", {"456", 3, 1, "", "456       ", 3, 1, 1}, false},
+      {true, "-12", {"456", 3, 1, "", "456       ", 3, 1, 1}, false},
+      {true, "12345678901", {"456", 3, 1, "", "456       ", 3, 1, 1}, false},
+      {true, "\xd9\xa3", {"456", 3, 1, "", "456       ", 3, 1, 1}, false}, // an Arabic-Indic digit
+      {false, "xyz", {"88", 2, 1, "", "88        ", 5, 1, 0}, true},
+      {false, "77777777777777", {"88", 2, 1, "", "8877777777", 10, 0, 0}, true},
+      {false, "12", {"9999999999", 2, 5, "", "9912   999", 4, 1, 0}, true},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(testing::Message() << (C.Set ? "set \"" : "insert \"") << C.Text << '"');
+    Prepare(C.Field.Before, C.Field.SelStart, C.Field.SelLength);
+    TMaskEdit& Field = *Form->edInput;
+    if (C.Set)
+      EXPECT_EQ(Field.DoSetText(C.Text), C.Taken);
+    else
+      Field.DoInsertText(C.Text);
+    ExpectField(C.Field.After, C.Field.SelStartAfter, C.Field.SelLengthAfter);
+    EXPECT_EQ(Beeps(), C.Field.Beeps);
+  }
+  // Enter factors exactly what the field shows.
+  Form->edInput->DoSetText("12");
+  PressEnter();
+  EXPECT_NE(Appended().find("Число 12 "), std::string::npos) << Appended();
+}
+
+// While the refusal box is open, no way into the main window's controls acts: not keys, characters,
+// clicks, clipboard commands, nor text or presses from another program.
+TEST_F(MaskEdit, NothingActsWhileABoxIsOpen) {
+  TLog DuringBox;
+  std::string CellsDuringBox;
+  Headless().OnMessageBox = [&](const std::string&) {
+    const std::size_t Before = Log().size();
+    TMaskEdit& Field = *Form->edInput;
+    Headless().Clipboard = "1";
+    Play("5 <Del> <BS> <Esc> C-V C-X <Enter> A-C click:3 menu:paste menu:cut menu:clear");
+    Field.DoSelectCells(0, 4);
+    Field.DoSetText("123");
+    Field.DoInsertText("7");
+    Form->bbRun->DoClick();
+    Form->bbClose->DoClick();
+    Headless().Click(*Form->bbRun);
+    CellsDuringBox = Field.Text();
+    DuringBox.assign(Log().begin() + static_cast<std::ptrdiff_t>(Before), Log().end());
+  };
+  Type("9999999999");
+  PressEnter();
+  EXPECT_EQ(CellsDuringBox, "9999999999");
+  EXPECT_EQ(DuringBox, TLog{});
+  EXPECT_EQ(Appended(), "");
+  EXPECT_FALSE(Application->Terminated());
+  // Once the box is gone the command ends as always and the field takes keys again.
+  EXPECT_EQ(Form->edInput->Text(), std::string(10, ' '));
+  Type("6");
+  EXPECT_EQ(Form->edInput->Text(), "6         ");
+}
+
 TEST_F(MaskEdit, PastingAMegabyteFillsTheCellsLeft) {
   Headless().Clipboard = std::string(1 << 20, '7');
   Prepare("", 6, 1);

@@ -113,7 +113,8 @@ TEST_F(Window, ClosingBeepsShowsTheNoticeThenEnds) {
   }
 }
 
-// While a box is open, a further close request brings that box to the front instead of a second one.
+// While a box is open, a further close request brings that box to the front instead of a second one;
+// the Close button, like every control under the box, does nothing.
 TEST_F(Window, CloseRequestsWhileABoxIsOpenOpenNoSecondBox) {
   const struct {
     const char* Box;
@@ -121,13 +122,13 @@ TEST_F(Window, CloseRequestsWhileABoxIsOpenOpenNoSecondBox) {
     TLog Expected;
   } Cases[] = {
       {"close notice", [this] { Headless().CloseByTitleBar(*Form); },
-       TLog{"beep", "msgbox:", "box-to-front", "box-to-front", "terminate"}},
+       TLog{"beep", "msgbox:", "box-to-front", "terminate"}},
       {"refusal",
        [this] {
          Type("9999999999");
          PressEnter();
        },
-       TLog{"beep", "msgbox:", "box-to-front", "box-to-front"}},
+       TLog{"beep", "msgbox:", "box-to-front"}},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Box);

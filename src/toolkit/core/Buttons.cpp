@@ -40,7 +40,9 @@ TAccessibility TBitBtn::Accessibility() const {
   return Facts;
 }
 
+// Every press ends here, by mouse, key or another program's command, so a box blocks them all.
 void TBitBtn::Click() {
+  if (!AcceptsInput()) return;
   if (OnClick) OnClick(this);
   if (FKind == bkClose)
     if (TForm* Form = ParentForm()) Form->Close();

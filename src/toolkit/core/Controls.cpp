@@ -46,6 +46,10 @@ void TControl::SetText(const std::string& Text) {
   Changed();
 }
 
+bool TControl::AcceptsInput() const {
+  return !Application || !Application->ModalShowing();
+}
+
 TAccessibility TControl::Accessibility() const {
   TAccessibility Facts;
   Facts.Name = AccessibleName.empty() ? Text() : AccessibleName;

@@ -50,6 +50,9 @@ public:
 
   // Called by the backend when the user clicks the control; buttons run their OnClick.
   virtual void DoClick() {}
+  // Whether the control acts on input now: while a modal box of the program is open, no click, key,
+  // character or command acts, wherever it comes from.
+  bool AcceptsInput() const;
 
   // A name for assistive technology where the control shows none of its own.
   std::string AccessibleName;

@@ -176,7 +176,9 @@ void TForm::DoActivate() {
 }
 
 // The focused control is offered a key first; what it declines, the form uses for dialog keys.
+// While a box is open every key is taken and dropped.
 bool TForm::DoKeyDown(TKey Key, TShiftState Shift) {
+  if (!AcceptsInput()) return true;
   if (FActiveControl && FActiveControl->WantsKey(Key, Shift)) return FActiveControl->DoKeyDown(Key, Shift);
   if (FActiveControl && FActiveControl->DoKeyDown(Key, Shift)) return true;
   if (Key == vkTab && !Shift.Ctrl && !Shift.Alt) {
@@ -217,6 +219,7 @@ bool TForm::RouteButtonKey(TKey Key, TShiftState Shift) {
 
 // Key releases go to the focused control only (a button held down by Space presses on release).
 bool TForm::DoKeyUp(TKey Key) {
+  if (!AcceptsInput()) return true;
   return FActiveControl && FActiveControl->DoKeyUp(Key);
 }
 

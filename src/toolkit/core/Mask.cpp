@@ -6,6 +6,7 @@
 #include "WidgetSet.h"
 
 #include <algorithm>
+#include <optional>
 
 TMaskEdit::TMaskEdit(std::string Name) : TWinControl(std::move(Name)) {
   Color = clWindow;
@@ -40,6 +41,7 @@ bool TMaskEdit::WantsKey(TKey Key, TShiftState Shift) const {
 // would otherwise take as Left and Right behind the model's back.
 bool TMaskEdit::DoKeyDown(TKey Key, TShiftState Shift) {
   if (Shift.Alt) return false;
+  if (!AcceptsInput()) return true;
   if (!DoNavigationKey(Key, Shift.Shift) && !DoEditingKey(Key, Shift)) return false;
   UpdateView();
   return true;
@@ -76,6 +78,7 @@ bool TMaskEdit::DoEditingKey(TKey Key, TShiftState Shift) {
 // Enter and Tab did their work at key down (the default button, the next control): their
 // characters, like the other command characters, never beep.
 bool TMaskEdit::DoChar(char32_t Char) {
+  if (!AcceptsInput()) return true;
   switch (Char) {
   case U'\r':
   case U'\t': return true;
@@ -108,41 +111,74 @@ TAccessibility TMaskEdit::Accessibility() const {
 }
 
 void TMaskEdit::DoClickCell(int Cell) {
+  if (!AcceptsInput()) return;
   FModel.PlaceCursor(Cell);
   UpdateView();
 }
 
 void TMaskEdit::DoSelectCells(int Start, int Length) {
+  if (!AcceptsInput()) return;
   FModel.Select(Start, Length);
   UpdateView();
 }
 
-// Copying nothing (the cursor after the last cell) leaves the clipboard as it was.
 void TMaskEdit::DoCopy() {
-  if (const std::string Selected = FModel.SelectedText(); !Selected.empty())
-    WidgetSet().SetClipboardText(Selected);
+  if (AcceptsInput()) CopySelection();
 }
 
-// The cut cells are blanked, never removed: the cells after them stay where they are.
+// Copying nothing (the cursor after the last cell) leaves the clipboard as it was. A clipboard that
+// cannot be written is answered with a beep.
+bool TMaskEdit::CopySelection() {
+  const std::string Selected = FModel.SelectedText();
+  if (Selected.empty() || WidgetSet().SetClipboardText(Selected)) return true;
+  WidgetSet().Beep();
+  return false;
+}
+
+// The cut cells are blanked, never removed: the cells after them stay where they are. Cells that
+// could not be copied are kept.
 void TMaskEdit::DoCut() {
-  DoCopy();
+  if (!AcceptsInput() || !CopySelection()) return;
   FModel.Cut();
   UpdateView();
 }
 
-// The clipboard is read here, at the moment of pasting, never cached.
+// The clipboard is read here, at the moment of pasting, never cached. A clipboard that cannot be
+// read is answered with a beep and changes nothing.
 void TMaskEdit::DoPaste() {
-  FModel.Paste(WidgetSet().ClipboardText());
+  if (!AcceptsInput()) return;
+  const std::optional<std::string> Text = WidgetSet().ClipboardText();
+  if (!Text) return WidgetSet().Beep();
+  FModel.Paste(*Text);
   UpdateView();
 }
 
 void TMaskEdit::DoClear() {
+  if (!AcceptsInput()) return;
   FModel.DeleteKey();
   UpdateView();
 }
 
 void TMaskEdit::DoUndo() {
+  if (!AcceptsInput()) return;
   FModel.Restore();
+  UpdateView();
+}
+
+bool TMaskEdit::DoSetText(const std::string& Text) {
+  if (!AcceptsInput()) return false;
+  const auto IsCell = [](char Char) { return Char == TMaskModel::Blank || (Char >= '0' && Char <= '9'); };
+  if (Text.size() > std::size_t{TMaskModel::CellCount} || !std::all_of(Text.begin(), Text.end(), IsCell)) {
+    WidgetSet().Beep();
+    return false;
+  }
+  SetText(Text);
+  return true;
+}
+
+void TMaskEdit::DoInsertText(const std::string& Text) {
+  if (!AcceptsInput()) return;
+  FModel.Paste(Text);
   UpdateView();
 }
 

@@ -11,7 +11,10 @@
 //   Ctrl+V, Ctrl+X as the control characters 0x03, 0x16, 0x18 (so they follow the keyboard layout).
 //   Backspace and Escape are claimed at key down (the form never sees them) but left untranslated
 //   there, so that their characters arrive;
-// - the backend's clipboard messages (copy, paste, cut, clear, undo) call DoCopy ... DoUndo.
+// - the backend's clipboard messages (copy, paste, cut, clear, undo) call DoCopy ... DoUndo;
+// - text other programs set or insert (assistive technology, dictation, automation) calls DoSetText
+//   and DoInsertText; characters they send as such arrive at DoChar like typed ones.
+// While a modal box is open, none of these changes anything.
 class TMaskEdit : public TWinControl {
 public:
   explicit TMaskEdit(std::string Name);
@@ -46,11 +49,20 @@ public:
   void DoClear();
   // Restores the text Escape restores.
   void DoUndo();
+  // Text set from outside, as the program sets it: at most ten digits or blanks, one per cell from the
+  // first. Any other text is refused with a beep and changes nothing; returns whether it was taken.
+  bool DoSetText(const std::string& Text);
+  // Text inserted from outside at the cursor, as a paste of it.
+  void DoInsertText(const std::string& Text);
+  // Called by the backend when the native view's text changed by itself: the cells are shown again.
+  void DoViewChanged() { UpdateView(); }
   // Whether DoUndo would change anything, for the context menu.
   bool CanUndo() const { return FModel.CanRestore(); }
 
 private:
   bool DoNavigationKey(TKey Key, bool Extend);
+  // Copies the highlight; false when the clipboard refused it (after a beep).
+  bool CopySelection();
   bool DoEditingKey(TKey Key, TShiftState Shift);
   // Shows the model's cells and highlight in the native view.
   void UpdateView();

@@ -3,6 +3,7 @@
 
 #include "Types.h"
 
+#include <optional>
 #include <string>
 
 class TApplication;
@@ -46,9 +47,10 @@ public:
   // The text in lower case by the platform's Unicode case rules, the same in every locale.
   virtual std::string LowerCase(const std::string& Text) = 0;
 
-  // The clipboard's text (UTF-8), empty when it holds none.
-  virtual std::string ClipboardText() = 0;
-  virtual void SetClipboardText(const std::string& Text) = 0;
+  // The clipboard's text (UTF-8), empty when it holds none; nothing when it cannot be read.
+  virtual std::optional<std::string> ClipboardText() = 0;
+  // False when the clipboard cannot be written.
+  virtual bool SetClipboardText(const std::string& Text) = 0;
 
   virtual void Beep() = 0;
   // Modal; returns when dismissed. Error reports carry an error icon, plain boxes none.

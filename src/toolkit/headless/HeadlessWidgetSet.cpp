@@ -51,6 +51,17 @@ void THeadlessWidgetSet::Reset() {
   *this = THeadlessWidgetSet();
 }
 
+std::optional<std::string> THeadlessWidgetSet::ClipboardText() {
+  if (ClipboardLocked) return std::nullopt;
+  return Clipboard;
+}
+
+bool THeadlessWidgetSet::SetClipboardText(const std::string& Text) {
+  if (ClipboardLocked) return false;
+  Clipboard = Text;
+  return true;
+}
+
 const THeadlessWidgetSet::TView& THeadlessWidgetSet::View(const TControl& Control) const {
   const auto It = FViews.find(&Control);
   if (It == FViews.end()) throw std::logic_error("no native view for '" + Control.Name() + "'");
@@ -225,7 +236,9 @@ void THeadlessWidgetSet::TypeText(TForm& Form, const std::string& Text) {
     TypeChar(Form, static_cast<unsigned char>(Char));
 }
 
+// As on the screen, a control of a window under an open box gets neither the focus nor the click.
 void THeadlessWidgetSet::Click(TControl& Control) {
+  if (!Control.AcceptsInput()) return;
   Application->Dispatch([&] {
     if (auto* WinControl = dynamic_cast<TWinControl*>(&Control); WinControl && WinControl->CanFocus())
       if (TForm* Form = Control.ParentForm()) Form->DoFocusChanged(*WinControl, true);

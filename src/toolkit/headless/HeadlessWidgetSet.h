@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,10 @@ public:
   std::string ExeName() override { return ExePath; }
   std::string LowerCase(const std::string& Text) override;
   std::string Clipboard;
-  std::string ClipboardText() override { return Clipboard; }
-  void SetClipboardText(const std::string& Text) override { Clipboard = Text; }
+  // Set while another program holds the clipboard open: it can be neither read nor written.
+  bool ClipboardLocked = false;
+  std::optional<std::string> ClipboardText() override;
+  bool SetClipboardText(const std::string& Text) override;
   void Beep() override { Log.emplace_back("beep"); }
   void MessageBox(const std::string& Text, const std::string& Caption) override;
   void ShowError(const std::string& Text, const std::string& Caption) override;

@@ -15,6 +15,8 @@
 
 #include <objbase.h>
 
+#include <algorithm>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -147,6 +149,7 @@ void TWin32WidgetSet::SendToBack(TControl& Control) {
 
 void TWin32WidgetSet::SetText(TControl& Control, const std::string& Text) {
   FPendingAppends.erase(&Control);
+  const TProgramEdit Own;
   ::SetWindowTextW(HandleOf(Control), Widen(Text).c_str());
 }
 
@@ -174,6 +177,7 @@ void TWin32WidgetSet::AppendText(TControl& Control, const std::string& Text) {
 void TWin32WidgetSet::FlushAppends() {
   auto Pending = std::move(FPendingAppends);
   FPendingAppends.clear();
+  const TProgramEdit Own;
   for (auto& [Control, Text] : Pending) {
     const HWND Edit = HandleOf(*Control);
     const auto Length = static_cast<WPARAM>(::GetWindowTextLengthW(Edit));
@@ -237,10 +241,18 @@ TSize TWin32WidgetSet::TextExtent(const TFont& Font, const std::string& Text) {
   return {Wide.empty() ? 0 : static_cast<int>(Bounds.right), static_cast<int>(Bounds.bottom)};
 }
 
+// The whole path however long: a full buffer means the path may have been cut, so it is read again.
 std::string TWin32WidgetSet::ExeName() {
   std::wstring Path(MAX_PATH, L'\0');
-  Path.resize(::GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size())));
-  return Narrow(Path);
+  for (;;) {
+    const DWORD Length = ::GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
+    if (Length == 0) ThrowLastError("Cannot read the program's file name");
+    if (Length < Path.size()) {
+      Path.resize(Length);
+      return Narrow(Path);
+    }
+    Path.resize(Path.size() * 2);
+  }
 }
 
 // The invariant locale's mapping: one result whatever the user's language (no Turkish dotless i).
@@ -257,28 +269,45 @@ std::string TWin32WidgetSet::LowerCase(const std::string& Text) {
   return Narrow(Lower);
 }
 
-std::string TWin32WidgetSet::ClipboardText() {
-  std::string Text;
-  if (!::OpenClipboard(FAppWindow)) return Text;
-  if (const HANDLE Data = ::GetClipboardData(CF_UNICODETEXT))
+// Another program owns the block: its text ends at the first NUL or at the block's end, whichever
+// comes first, since nothing makes it put a NUL there.
+std::optional<std::string> TWin32WidgetSet::ClipboardText() {
+  if (!::OpenClipboard(FAppWindow)) return std::nullopt;
+  std::optional<std::string> Text = std::string();
+  if (const HANDLE Data = ::GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* Chars = static_cast<const wchar_t*>(::GlobalLock(Data))) {
-      Text = Narrow(Chars);
+      const std::size_t Units = ::GlobalSize(Data) / sizeof(wchar_t);
+      const std::wstring_view Block(Chars, Units);
+      Text = Narrow(Block.substr(0, Block.find(L'\0')));
       ::GlobalUnlock(Data);
+    } else {
+      Text = std::nullopt;
     }
+  }
   ::CloseClipboard();
   return Text;
 }
 
-void TWin32WidgetSet::SetClipboardText(const std::string& Text) {
+bool TWin32WidgetSet::SetClipboardText(const std::string& Text) {
   const std::wstring Wide = Widen(Text);
-  if (!::OpenClipboard(FAppWindow)) return;
-  ::EmptyClipboard();
-  if (const HGLOBAL Data = ::GlobalAlloc(GMEM_MOVEABLE, (Wide.size() + 1) * sizeof(wchar_t))) {
-    std::copy_n(Wide.c_str(), Wide.size() + 1, static_cast<wchar_t*>(::GlobalLock(Data)));
+  const HGLOBAL Data = ::GlobalAlloc(GMEM_MOVEABLE, (Wide.size() + 1) * sizeof(wchar_t));
+  if (!Data) return false;
+  if (auto* Chars = static_cast<wchar_t*>(::GlobalLock(Data))) {
+    std::copy_n(Wide.c_str(), Wide.size() + 1, Chars);
     ::GlobalUnlock(Data);
-    if (!::SetClipboardData(CF_UNICODETEXT, Data)) ::GlobalFree(Data);
+  } else {
+    ::GlobalFree(Data);
+    return false;
   }
+  if (!::OpenClipboard(FAppWindow)) {
+    ::GlobalFree(Data);
+    return false;
+  }
+  // Once set, the block belongs to the clipboard.
+  const bool Set = ::EmptyClipboard() && ::SetClipboardData(CF_UNICODETEXT, Data);
+  if (!Set) ::GlobalFree(Data);
   ::CloseClipboard();
+  return Set;
 }
 
 void TWin32WidgetSet::Beep() {

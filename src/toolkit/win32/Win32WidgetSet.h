@@ -6,6 +6,7 @@
 #include "Win32Api.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ public:
   TSize TextExtent(const TFont& Font, const std::string& Text) override;
   std::string ExeName() override;
   std::string LowerCase(const std::string& Text) override;
-  std::string ClipboardText() override;
-  void SetClipboardText(const std::string& Text) override;
+  std::optional<std::string> ClipboardText() override;
+  bool SetClipboardText(const std::string& Text) override;
   void Beep() override;
   void MessageBox(const std::string& Text, const std::string& Caption) override;
   void ShowError(const std::string& Text, const std::string& Caption) override;

@@ -24,8 +24,11 @@ namespace {
 WNDPROC BaseButtonProc = nullptr;
 WNDPROC BaseEditProc = nullptr;
 WNDPROC BaseStaticProc = nullptr;
-// Set while the number field's edit shows its model, so that the selection is not taken back.
-bool ShowingModel = false;
+// Above zero while the backend itself changes an edit's text or selection: such messages are the
+// program's own, not another program's.
+int ProgramEdits = 0;
+// Posted to the number field when its native text changed by itself, to show the cells again.
+constexpr UINT ShowCellsMessage = WM_APP + 1;
 
 // Runs core handling for one message; an error is reported and the message loop goes on.
 template <class THandling> void Guarded(THandling&& Handling) {
@@ -52,6 +55,10 @@ bool ContainerMessage(UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Resul
   case WM_COMMAND:
     if (HIWORD(WParam) == BN_CLICKED)
       if (TControl* Child = ControlOf(reinterpret_cast<HWND>(LParam))) Guarded([&] { Child->DoClick(); });
+    // Whatever changed the number field's text behind its model, the model's cells come back.
+    if (HIWORD(WParam) == EN_CHANGE && ProgramEdits == 0 &&
+        dynamic_cast<TMaskEdit*>(ControlOf(reinterpret_cast<HWND>(LParam))))
+      ::PostMessageW(reinterpret_cast<HWND>(LParam), ShowCellsMessage, 0, 0);
     Result = 0;
     return true;
   case WM_DRAWITEM: {
@@ -218,8 +225,47 @@ LRESULT CALLBACK LabelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPar
   return ::CallWindowProcW(BaseStaticProc, Window, Message, WParam, LParam);
 }
 
+// Messages by which a user or another program acts on a control: keys, characters, mouse buttons,
+// commands and text changes.
+bool IsInput(UINT Message) {
+  switch (Message) {
+  case WM_KEYDOWN:
+  case WM_KEYUP:
+  case WM_CHAR:
+  case WM_UNICHAR:
+  case WM_IME_CHAR:
+  case WM_IME_COMPOSITION:
+  case WM_LBUTTONDOWN:
+  case WM_LBUTTONUP:
+  case WM_LBUTTONDBLCLK:
+  case WM_RBUTTONDOWN:
+  case WM_RBUTTONUP:
+  case WM_MBUTTONDOWN:
+  case WM_CONTEXTMENU:
+  case BM_CLICK:
+  case WM_SETTEXT:
+  case EM_REPLACESEL:
+  case EM_SETSEL:
+  case WM_PASTE:
+  case WM_CUT:
+  case WM_CLEAR:
+  case WM_UNDO:
+  case EM_UNDO: return true;
+  default: return false;
+  }
+}
+
+// While a box is open, input from anywhere (a posted click, another program's text) is dropped
+// before the native control can act on it; the program's own updates still go through.
+bool InputBlocked(HWND Window, UINT Message) {
+  if (ProgramEdits > 0 || !IsInput(Message)) return false;
+  const TControl* Control = ControlOf(Window);
+  return Control && !Control->AcceptsInput();
+}
+
 LRESULT CALLBACK ButtonProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
+  if (InputBlocked(Window, Message)) return 0;
   const LRESULT Result = ::CallWindowProcW(BaseButtonProc, Window, Message, WParam, LParam);
   if (Message == WM_SETFOCUS) NoteFocus(Window);
   return Result;
@@ -227,11 +273,20 @@ LRESULT CALLBACK ButtonProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPa
 
 // The cell under a point of the number field (the cell count when right of the text). The edit
 // answers the nearest character boundary, so a click on a cell's right half names the next cell.
+// A point outside the field (a drag that left it) counts where it lies across: left of the field is
+// the first cell, right of it after the last; the edit itself answers -1 for such points.
 int CellAt(HWND Edit, LPARAM Point) {
-  int Cell = LOWORD(::SendMessageW(Edit, EM_CHARFROMPOS, 0, Point));
+  RECT Client{};
+  ::GetClientRect(Edit, &Client);
+  const int X = std::clamp<int>(static_cast<short>(LOWORD(Point)), 0, std::max<int>(Client.right - 1, 0));
+  const int Y = std::max<int>(Client.bottom / 2, 0);
+  const auto Inside = static_cast<LPARAM>(MAKELONG(X, Y));
+  const auto Answer = ::SendMessageW(Edit, EM_CHARFROMPOS, 0, Inside);
+  if (Answer == -1) return X == 0 ? 0 : TMaskModel::CellCount;
+  int Cell = std::min<int>(LOWORD(Answer), TMaskModel::CellCount);
   if (Cell > 0) {
     const auto Start = ::SendMessageW(Edit, EM_POSFROMCHAR, static_cast<WPARAM>(Cell), 0);
-    if (Start != -1 && static_cast<short>(LOWORD(Start)) > static_cast<short>(LOWORD(Point))) --Cell;
+    if (Start != -1 && static_cast<short>(LOWORD(Start)) > X) --Cell;
   }
   return Cell;
 }
@@ -266,27 +321,58 @@ void DragTo(TMaskEdit& Edit, int Anchor, int Cell) {
   Guarded([&] { Edit.DoSelectCells(First, After - First); });
 }
 
-// The number field is a view of its cell model: the native edit never changes the text itself.
-LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+// A UTF-16 unit typed (WM_CHAR, WM_IME_CHAR): a surrogate pair makes one character.
+void TypeUnit(TMaskEdit& Edit, WPARAM WParam) {
   static wchar_t HighSurrogate = 0;
+  const auto Unit = static_cast<wchar_t>(WParam);
+  if (Unit >= 0xD800 && Unit < 0xDC00) {
+    HighSurrogate = Unit;
+    return;
+  }
+  char32_t Char = Unit;
+  if (Unit >= 0xDC00 && Unit < 0xE000 && HighSurrogate)
+    Char = 0x10000 + ((static_cast<char32_t>(HighSurrogate) - 0xD800) << 10) + (Unit - 0xDC00);
+  HighSurrogate = 0;
+  Guarded([&] { Edit.DoChar(Char); });
+}
+
+// Text set from outside (assistive technology, automation) goes into the model as the program's
+// own would; the answer tells whether it was taken.
+LRESULT SetTextFromOutside(TMaskEdit& Edit, LPARAM LParam) {
+  const auto* Chars = reinterpret_cast<const wchar_t*>(LParam);
+  bool Taken = false;
+  Guarded([&] { Taken = Edit.DoSetText(Chars ? Narrow(Chars) : std::string()); });
+  return Taken;
+}
+
+// The number field is a view of its cell model: the native edit never changes the text itself.
+// Other programs' ways in are typed keys too: WM_SETTEXT sets the text as the program does,
+// EM_REPLACESEL pastes at the cursor, WM_UNICHAR and WM_IME_CHAR type characters.
+LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   static int DragAnchor = 0;
   switch (Message) {
-  case WM_CHAR: {
-    const auto Unit = static_cast<wchar_t>(WParam);
-    if (Unit >= 0xD800 && Unit < 0xDC00) {
-      HighSurrogate = Unit;
-      return 0;
-    }
-    char32_t Char = Unit;
-    if (Unit >= 0xDC00 && Unit < 0xE000 && HighSurrogate)
-      Char = 0x10000 + ((static_cast<char32_t>(HighSurrogate) - 0xD800) << 10) + (Unit - 0xDC00);
-    HighSurrogate = 0;
-    Guarded([&] { Edit.DoChar(Char); });
+  case WM_CHAR:
+  case WM_IME_CHAR: TypeUnit(Edit, WParam); return 0;
+  case WM_UNICHAR:
+    if (WParam == UNICODE_NOCHAR) return TRUE; // asks whether the window takes WM_UNICHAR
+    Guarded([&] { Edit.DoChar(static_cast<char32_t>(WParam)); });
+    return FALSE;
+  // The edit would insert a composition's result itself; the system's handling sends it as WM_IME_CHAR.
+  case WM_IME_STARTCOMPOSITION:
+  case WM_IME_COMPOSITION:
+  case WM_IME_ENDCOMPOSITION: return ::DefWindowProcW(Window, Message, WParam, LParam);
+  case WM_SETTEXT:
+    if (ProgramEdits > 0) break;
+    return SetTextFromOutside(Edit, LParam);
+  case EM_REPLACESEL:
+    if (const auto* Chars = reinterpret_cast<const wchar_t*>(LParam))
+      Guarded([&] { Edit.DoInsertText(Narrow(Chars)); });
     return 0;
-  }
+  case ShowCellsMessage: Guarded([&] { Edit.DoViewChanged(); }); return 0;
   case WM_KEYDOWN: return 0; // what the form's router declined, the field ignores
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK:
+    if (!Edit.AcceptsInput()) return 0;
     DragAnchor = CellAt(Window, LParam);
     Guarded([&] {
       if (TForm* Form = Edit.ParentForm(); Form && Form->ActiveControl() != &Edit)
@@ -303,10 +389,12 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
     if (::GetCapture() == Window) ::ReleaseCapture();
     return 0;
   case EM_SETSEL:
-    if (ShowingModel) break;
+    if (ProgramEdits > 0) break;
     SelectFromOutside(Edit, WParam, LParam);
     return 0;
+  case WM_MBUTTONDOWN: return 0; // Wine's edit pastes the X selection itself on a middle click
   case WM_CONTEXTMENU: {
+    if (!Edit.AcceptsInput()) return 0;
     const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
     TakeNativeSelection(Edit, Window);
     return Result;
@@ -333,6 +421,7 @@ LRESULT CALLBACK EditProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPara
   if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
   if (auto* Edit = dynamic_cast<TMaskEdit*>(ControlOf(Window)))
     return MaskEditMessage(*Edit, Window, Message, WParam, LParam);
+  if (InputBlocked(Window, Message)) return 0;
   const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
   if (Message == WM_SETFOCUS) NoteFocus(Window);
   return Result;
@@ -367,10 +456,17 @@ void RegisterOwnClass(const wchar_t* Name, WNDPROC Procedure, UINT Style) {
 
 } // namespace
 
+TProgramEdit::TProgramEdit() {
+  ++ProgramEdits;
+}
+
+TProgramEdit::~TProgramEdit() {
+  --ProgramEdits;
+}
+
 void ShowEditSelection(HWND Edit, int Start, int End) {
-  ShowingModel = true;
+  const TProgramEdit Own;
   ::SendMessageW(Edit, EM_SETSEL, static_cast<WPARAM>(Start), End);
-  ShowingModel = false;
 }
 
 void RegisterWindowClasses() {
