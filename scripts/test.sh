@@ -20,6 +20,10 @@ scripts/fuzz.sh -t 60
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
 file build/win32/Mivo.exe | grep -q 'PE32 executable (GUI) Intel 80386' || { echo "Mivo.exe is not a 32-bit GUI exe"; exit 1; }
+# The 64-bit twin too (the end-to-end run then finds it built): both may import only known DLLs.
+cmake --preset win64 >/dev/null
+cmake --build --preset win64
+scripts/check-imports.sh build/win32/Mivo.exe build/win64/Mivo.exe
 
 scripts/check-reproducible.sh
 

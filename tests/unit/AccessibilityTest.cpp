@@ -1,5 +1,5 @@
-// What a screen reader learns from the main window: each control's role, name, value and states,
-// and the one sentence announced for each report or refusal.
+// What a screen reader learns from the main window: each control's role, name, value, states and
+// default action, and the one sentence announced for each report or refusal.
 #include "ProgramFixture.h"
 
 namespace {
@@ -13,6 +13,7 @@ struct TFactsRow {
   const char* Value;
   bool Default;
   bool Focused;
+  const char* DefaultAction; // empty: left to the platform
 };
 
 } // namespace
@@ -30,6 +31,7 @@ protected:
       }
       EXPECT_EQ(Facts.Default, Row.Default);
       EXPECT_EQ(Facts.Focused, Row.Focused);
+      EXPECT_EQ(Facts.DefaultAction, Row.DefaultAction);
     }
   }
 };
@@ -37,14 +39,14 @@ protected:
 TEST_F(Accessibility, EachControlAnswersAsWhatItIs) {
   Type("12 4");
   ExpectFacts({
-      {"lb1", arStaticText, "Quorvix was written by Kestrum.", "", false, false},
-      {"lbOutput", arStaticText, "Введите натуральное число:", "", false, false},
-      {"Panel1", arGrouping, "", "", false, false},
-      {"Panel2", arGrouping, "", "", false, false},
-      {"bbRun", arPushButton, "OK", "", true, false},
-      {"bbClose", arPushButton, "Close", "", false, false},
-      {"edInput", arText, "Введите натуральное число:", "124", false, true},
-      {"mmOutput", arText, "Результаты разложения", nullptr, false, false},
+      {"lb1", arStaticText, "Quorvix was written by Kestrum.", "", false, false, ""},
+      {"lbOutput", arStaticText, "Введите натуральное число:", "", false, false, ""},
+      {"Panel1", arGrouping, "", "", false, false, ""},
+      {"Panel2", arGrouping, "", "", false, false, ""},
+      {"bbRun", arPushButton, "OK", "", true, false, "Press"},
+      {"bbClose", arPushButton, "Close", "", false, false, "Press"},
+      {"edInput", arText, "Введите натуральное число:", "124", false, true, ""},
+      {"mmOutput", arText, "Результаты разложения", nullptr, false, false, ""},
   });
   EXPECT_EQ(Form->bbClose->Accessibility().Shortcut, "Alt+C");
   EXPECT_EQ(Form->bbRun->Accessibility().Shortcut, "");
@@ -53,9 +55,9 @@ TEST_F(Accessibility, EachControlAnswersAsWhatItIs) {
   // The default state follows the default-button frame, the focused state the focus.
   Headless().PressKey(*Form, vkTab, {.Shift = true});
   ExpectFacts({
-      {"bbRun", arPushButton, "OK", "", false, false},
-      {"bbClose", arPushButton, "Close", "", true, true},
-      {"edInput", arText, "Введите натуральное число:", "124", false, false},
+      {"bbRun", arPushButton, "OK", "", false, false, "Press"},
+      {"bbClose", arPushButton, "Close", "", true, true, "Press"},
+      {"edInput", arText, "Введите натуральное число:", "124", false, false, ""},
   });
 }
 
