@@ -1,13 +1,18 @@
-"""Numbers typed with real X key events into the running program: reports, refusals and beeps."""
+"""Numbers typed with real X key events into the running program: reports, refusals and beeps; an error
+inside a handler is reported and the loop goes on."""
 import unittest
 from dataclasses import dataclass
 
-from harness.cases import BLANK_FIELD, TITLE, SharedProgramTest
+from harness import faults
+from harness.cases import BLANK_FIELD, TITLE, SessionTest, SharedProgramTest
 from harness.polling import wait_equal
+from harness.program import BOX_CLASS
 
 REFUSAL = "Число не должно превышать 2147483647."
-# The toolkit's private message that raises an error inside the form's handling; wParam names the error.
-RAISE_ERROR = "Quorvix.RaiseErrorForTest"
+# The registered message by which earlier builds raised an error on request; the program ignores it.
+OLD_TEST_MESSAGE = "Quorvix.RaiseErrorForTest"
+SS_TYPEMASK = 0x1F
+SS_ICON = 0x03
 
 
 def report(number, *factors):
@@ -40,31 +45,8 @@ CASES = [
 ]
 
 
-class TypedNumbersTest(SharedProgramTest):
-
-    def test_typed_numbers(self):
-        for case in CASES:
-            with self.subTest(typed=case.typed, press=case.press):
-                self.run_case(case)
-
-    # The i686 exe unwinds with DWARF-2 tables, which stop at Windows' frames: an error that escaped the
-    # window procedure would end the process instead of reaching the report.
-    def test_error_in_a_handler_is_reported_and_the_loop_goes_on(self):
-        program = self.program
-        memo_before = program.text(program.memo)
-        bells_before = self.bells.settled_count()
-        self.assertTrue(self.probe.post(program.hwnd, self.probe.message_id(RAISE_ERROR), 7))
-        box = program.wait_box()
-        self.assertEqual(box.caption, "Mivo")
-        self.assertEqual(box.message, "Error 7 raised on request")
-        self.assertFalse(program.info().enabled, "the report is modal")
-        program.press("Return", hwnd=box.hwnd)
-        program.wait_box_gone(box)
-        self.assertIsNone(program.process.poll(), "the program must still run")
-        self.assertEqual(self.bells.settled_count() - bells_before, 0, "the report is silent")
-        # The loop goes on: a typed number is reported as before.
-        self.run_case(Case("6", report(6, (2, 1), (3, 1))))
-        self.assertEqual(program.text(program.memo), memo_before + report(6, (2, 1), (3, 1)))
+class TypedCommands:
+    """Typing a case into self.program and checking what follows."""
 
     def run_case(self, case):
         program = self.program
@@ -109,6 +91,54 @@ class TypedNumbersTest(SharedProgramTest):
         program.type("5")
         wait_equal(lambda: program.text(program.field), "5".ljust(10), 5, "the field with the sync digit")
         program.press("BackSpace")
+
+
+class TypedNumbersTest(TypedCommands, SharedProgramTest):
+
+    def test_typed_numbers(self):
+        for case in CASES:
+            with self.subTest(typed=case.typed, press=case.press):
+                self.run_case(case)
+
+    def test_the_exe_answers_no_test_message(self):
+        program = self.program
+        self.assertTrue(self.probe.post(program.hwnd, self.probe.message_id(OLD_TEST_MESSAGE), 7))
+        # A posted message is handled before keys typed after it: once the number is reported, so was it.
+        self.run_case(Case("6", report(6, (2, 1), (3, 1))))
+        self.assertEqual(self.probe.find(BOX_CLASS), 0, "no box may open")
+        with open(self.session.exe, "rb") as exe:
+            data = exe.read()
+        for encoding in ("ascii", "utf-16-le"):
+            self.assertNotIn("RaiseErrorForTest".encode(encoding), data, encoding)
+
+
+class ErrorReportTest(TypedCommands, SessionTest):
+    """MivoFault.exe, built like the program from the same toolkit, raises an error inside a handler. The
+    i686 exe unwinds with DWARF-2 tables, which stop at Windows' frames: an error that escaped the window
+    procedure would end the process instead of reaching the report."""
+
+    def setUp(self):
+        super().setUp()
+        self.program = faults.FaultProgram(self.session)
+        self.addCleanup(self.program.stop)
+
+    def test_error_in_a_handler_is_reported_and_the_loop_goes_on(self):
+        program = self.program
+        program.raise_error(7)
+        box = program.wait_box()
+        self.assertEqual(box.caption, faults.TITLE)
+        self.assertEqual(box.message, faults.error_text(7))
+        icons = [child for child in self.probe.tree(box.hwnd)
+                 if child.cls.upper() == "STATIC" and child.style & SS_TYPEMASK == SS_ICON]
+        self.assertEqual(len(icons), 1, "the report shows the error icon")
+        self.assertFalse(program.info().enabled, "the report is modal")
+        program.press("Return", hwnd=box.hwnd)
+        program.wait_box_gone(box)
+        self.assertIsNone(program.process.poll(), "the program must still run")
+        self.assertEqual(self.new_bells(), 0, "the report is silent")
+        self.assertTrue(program.info().enabled)
+        # The loop goes on: a typed number is reported as before.
+        self.run_case(Case("6", report(6, (2, 1), (3, 1))))
 
 
 if __name__ == "__main__":

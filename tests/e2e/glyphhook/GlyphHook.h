@@ -1,4 +1,4 @@
-// What probe.exe and GlyphHook.dll agree on: the query message, the shared answer and the hook.
+// What probe.exe and GlyphHook.dll agree on: the query message, the shared answer and the hooks.
 #pragma once
 
 #include <windows.h>
@@ -7,3 +7,6 @@ inline constexpr const wchar_t* GlyphQueryMessage = L"E2eGlyphQuery";
 inline constexpr const wchar_t* GlyphAnswerName = L"Local\\E2eGlyphAnswer";
 inline constexpr unsigned GlyphAnswerChars = 512;
 inline constexpr const char* GlyphHookProcName = "GlyphHookProc";
+// The WH_CBT hook that refuses to create windows of the class (see RefuseBox.cpp).
+inline constexpr const char* RefuseHookProcName = "RefuseBoxHookProc";
+inline constexpr const wchar_t* RefusedClassName = L"TMessageForm";

@@ -1,4 +1,4 @@
-"""Building what the end-to-end tests run: the program itself, probe.exe and BellCount."""
+"""Building what the end-to-end tests run: the program itself, its test-only twins, probe.exe and BellCount."""
 import glob
 import os
 import subprocess
@@ -92,4 +92,13 @@ def build_program(arch):
         _note(f"building the {preset} preset")
         subprocess.run(["cmake", "--preset", preset], cwd=REPO, check=True, stdout=subprocess.DEVNULL)
         subprocess.run(["cmake", "--build", "--preset", preset], cwd=REPO, check=True)
+    return exe
+
+
+def native_exe(program, name):
+    """A test-only exe of tests/e2e/native, built by the same preset beside the program under test
+    (build_program builds the preset, so it is as fresh as the program); never part of the release."""
+    exe = os.path.join(os.path.dirname(program), name)
+    if not os.path.exists(exe):
+        raise AssertionError(f"{exe} is missing: it is built with the Windows presets")
     return exe

@@ -172,14 +172,32 @@ class Probe:
         """The window's text against the window's own font, measured in the program's process:
         (missing glyphs among its printable characters, the font's charset, the text's width and line
         height, the face)."""
-        # A hook's DLL loads only into processes of its bitness, and only such a process can set the hook.
-        if self._glyph_probe_path and not self._glyph_probe:
-            self._glyph_probe = Probe(self._wine, self._glyph_probe_path)
-        answer = (self._glyph_probe or self).ask(f"glyphs {hwnd}")[0]
+        answer = self._program_bitness().ask(f"glyphs {hwnd}")[0]
         if answer == "\\?":
             raise ProbeError(f"window {hwnd} did not answer the glyph query")
         missing, charset, width, height, face = answer.split(" ", 4)
         return int(missing), int(charset), int(width), int(height), face
+
+    def _program_bitness(self):
+        """A probe of the program's bitness: a hook's DLL loads only into processes of its bitness, and
+        only such a process can set the hook."""
+        if self._glyph_probe_path and not self._glyph_probe:
+            self._glyph_probe = Probe(self._wine, self._glyph_probe_path)
+        return self._glyph_probe or self
+
+    def refuse_boxes(self, hwnd):
+        """From now on the thread of hwnd cannot create its message boxes (TMessageForm windows)."""
+        if self._program_bitness().ask(f"refuse {hwnd}")[0] != "ok":
+            raise ProbeError("the refusal hook could not be set")
+
+    def allow_boxes(self):
+        """Removes the refusal hook."""
+        self._program_bitness().ask("allow")
+
+    def send(self, hwnd, message, wparam=0, lparam=0):
+        """Sends a message and returns its result once handled, or None when the window did not answer."""
+        answer = self.ask(f"send {hwnd} {message} {wparam} {lparam}")[0]
+        return None if answer == "\\?" else int(answer)
 
     def focus(self, hwnd):
         """The focused window of the thread that owns hwnd, and the active window."""

@@ -123,6 +123,11 @@ class Program:
         texts = [child.text for child in self.probe.tree(hwnd)]
         return MessageBox(hwnd, info.text, texts)
 
+    def boxes(self):
+        """The visible message boxes, topmost first."""
+        tops = (line.split(" ", 3) for line in self.probe.ask("tops"))
+        return [int(words[0]) for words in tops if words[2] == BOX_CLASS]
+
     def wait_box_gone(self, box, timeout=10):
         def gone():
             info = self.probe.info(box.hwnd)

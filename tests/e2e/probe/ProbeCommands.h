@@ -45,3 +45,8 @@ TAnswer CmdLatency(const TWords& Args);
 TAnswer CmdAcc(const TWords& Args);
 TAnswer CmdHook(const TWords& Args);
 TAnswer CmdEvents(const TWords& Args);
+
+// The program's message boxes: a message sent and answered, boxes refused (ProbeBoxes.cpp).
+TAnswer CmdSend(const TWords& Args);
+TAnswer CmdRefuse(const TWords& Args);
+TAnswer CmdAllow(const TWords& Args);

@@ -16,7 +16,7 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 26> Commands{{
+const std::array<TCommand, 29> Commands{{
     {L"top", 1, false, CmdTop},         {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},       {L"info", 1, false, CmdInfo},
     {L"text", 1, false, CmdText},       {L"focus", 1, false, CmdFocus},
@@ -30,6 +30,8 @@ const std::array<TCommand, 26> Commands{{
     {L"hit", 2, false, CmdHit},         {L"find", 1, false, CmdFind},
     {L"acc", 1, false, CmdAcc},         {L"hook", 2, false, CmdHook},
     {L"events", 1, false, CmdEvents},   {L"ping", 0, false, [](const TWords&) { return TAnswer{"pong"}; }},
+    {L"send", 4, false, CmdSend},       {L"refuse", 1, false, CmdRefuse},
+    {L"allow", 0, false, CmdAllow},
 }};
 
 // Splits off the command name and its fixed words at single blanks; the rest stays whole.

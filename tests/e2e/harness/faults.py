@@ -1,0 +1,37 @@
+"""MivoFault.exe, the program's main window beside a hidden window that raises an error inside a handler
+when asked (tests/e2e/native/MivoFault.cpp): the error report of an exe built like the program."""
+from .build import native_exe
+from .polling import wait_equal, wait_until
+from .program import Program
+
+EXE = "MivoFault.exe"
+TITLE = "Mivofault"  # the application title, taken from the exe's name
+TRIGGER_CLASS = "TFaultTrigger"
+WM_APP = 0x8000
+RAISE = WM_APP + 1  # wParam numbers the error
+ECHO = WM_APP + 2  # the hidden window takes wParam as its text
+
+
+def error_text(number):
+    return f"Error {number} raised in a handler"
+
+
+class FaultProgram(Program):
+
+    def __init__(self, session):
+        super().__init__(session, exe=native_exe(session.exe, EXE))
+        self.trigger = wait_until(lambda: self.probe.find(TRIGGER_CLASS), 10, "the hidden trigger window")
+        self._echoes = 0
+
+    def raise_error(self, number):
+        """Posts the request: a handler throws, and the error report opens over whatever is open."""
+        if not self.probe.post(self.trigger, RAISE, number):
+            raise AssertionError("the raise request could not be posted")
+
+    def settle(self):
+        """Returns once the loop that runs (the main one or a box's) has handled every message posted
+        before; a loop that ended in between has also finished closing its box."""
+        self._echoes += 1
+        if not self.probe.post(self.trigger, ECHO, self._echoes):
+            raise AssertionError("the echo could not be posted")
+        wait_equal(lambda: self.probe.text(self.trigger), str(self._echoes), 10, "the echo")
