@@ -39,6 +39,27 @@ class ExeNameTest(SessionTest):
                 program.wait_box_gone(box)
                 program.stop()
 
+    # GetModuleFileName cuts a path at the buffer it is given: the title must still be the file's name.
+    def test_title_whatever_the_length_of_the_path(self):
+        if self.session.arch == "i686":
+            self.skipTest("Wine does not start a PE32 from a path longer than 260 characters")
+        folder = tempfile.mkdtemp(prefix="e2e-long-path-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        deep = os.path.join(folder, *["a-folder-whose-name-is-long-enough-to-add-up-quickly"] * 6)
+        os.makedirs(deep)
+        exe = os.path.join(deep, "Quorvix.exe")
+        shutil.copy(self.session.exe, exe)
+        self.assertGreater(len("Z:" + exe), 260, "Wine names the path on drive Z:")
+        program = Program(self.session, exe=exe)
+        self.addCleanup(program.stop)
+        self.assertEqual(self.probe.info(self.probe.top(TASK_BAR_CLASS)).text, "Quorvix")
+        program.type("9999999999")
+        program.press("Return")
+        box = program.wait_box()
+        self.assertEqual(box.caption, "Quorvix")
+        program.press("Escape", hwnd=box.hwnd)
+        program.wait_box_gone(box)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -4,6 +4,7 @@
 #include "Accessible.h"
 #include "Fonts.h"
 #include "MessageDialog.h"
+#include "SystemLibraries.h"
 #include "Unicode.h"
 #include "WindowClasses.h"
 
@@ -61,6 +62,16 @@ TWindowStyle StyleOf(const TControl& Control) {
     return {Style, WS_EX_CLIENTEDGE};
   }
   return {Child, 0};
+}
+
+// Ten digit cells need no composition window: the field takes keys directly, as a password field
+// does, whatever input method the user has on. (A composition that still arrives comes as typed
+// characters.)
+void SwitchOffInputMethod(HWND Window) {
+  using TImmAssociateContextEx = BOOL(WINAPI*)(HWND, HANDLE, DWORD);
+  static const auto Associate =
+      LibraryFunction<TImmAssociateContextEx>(LoadSystemLibrary(L"imm32.dll"), "ImmAssociateContextEx");
+  if (Associate) Associate(Window, nullptr, 0);
 }
 
 // Whether an edit control's last line is empty, from its length alone: reading the line would cost
@@ -122,6 +133,7 @@ void TWin32WidgetSet::CreateHandle(TControl& Control) {
   ::SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Control.EffectiveFont())), FALSE);
   if (dynamic_cast<TMemo*>(&Control))
     ::SendMessageW(Window, EM_SETLIMITTEXT, 0, 0); // the default limit silently drops appended text
+  if (dynamic_cast<TMaskEdit*>(&Control)) SwitchOffInputMethod(Window);
   if (auto* Form = dynamic_cast<TForm*>(&Control)) {
     SetWindowIcons(Window, L"WINDOWICON");
     RECT Client{};

@@ -59,6 +59,7 @@ class Accessible:
     value: str
     description: str
     shortcut: str
+    default_action: str
 
 
 class ProbeError(RuntimeError):
@@ -225,13 +226,18 @@ class Probe:
 
     def accessible(self, hwnd):
         """What a screen reader gets from the window's client object: role, state, name, value,
-        description, keyboard shortcut; None without an object."""
+        description, keyboard shortcut, default action; None without an object."""
         answer = self.ask(f"acc {hwnd}")[0]
         if answer == "\\?":
             return None
         role, state, texts = answer.split(" ", 2)
-        name, value, description, shortcut = (unescape(text) for text in texts.split("\t"))
-        return Accessible(int(role), int(state), name, value, description, shortcut)
+        return Accessible(int(role), int(state), *(unescape(text) for text in texts.split("\t")))
+
+    def do_default_action(self, hwnd):
+        """A screen reader's accDoDefaultAction on the window's client object: the HRESULT as an
+        unsigned number (0 is S_OK), or None without an object."""
+        answer = self.ask(f"accdo {hwnd}")[0]
+        return None if answer == "\\?" else int(answer, 16)
 
     def hook(self, first, last):
         """Starts watching WinEvents first..last of every process (once per range)."""
@@ -269,3 +275,22 @@ class Probe:
     def set_density(self, dpi):
         """Writes HKCU\\Control Panel\\Desktop LogPixels, read by programs started afterwards."""
         self.ask(f"dpi {dpi}")
+
+    def send_text(self, hwnd, message, text, wparam=0):
+        """Sends a message whose lParam points at text (WM_SETTEXT, EM_REPLACESEL), as another program
+        does; returns its result, or None when the window did not answer."""
+        answer = self.ask(f"sendtext {hwnd} {message} {wparam} {escape(text)}")[0]
+        return None if answer == "\\?" else int(answer)
+
+    def put_unterminated_clipboard(self, text):
+        """Puts text on the clipboard in a block of exactly its characters, without a terminating NUL."""
+        if self.ask(f"rawclip {escape(text)}")[0] != "ok":
+            raise ProbeError("the clipboard could not be set")
+
+    def hold_clipboard(self):
+        """Keeps the clipboard open, as a program in the middle of using it does, until release_clipboard."""
+        if self.ask("holdclip")[0] != "ok":
+            raise ProbeError("the clipboard could not be opened")
+
+    def release_clipboard(self):
+        self.ask("releaseclip")

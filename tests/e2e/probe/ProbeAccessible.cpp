@@ -1,9 +1,10 @@
-// Probe commands that ask what a screen reader asks: MSAA facts of a window, and WinEvents.
+// Probe commands that ask and do what a screen reader does: MSAA facts and default actions, WinEvents.
 #include "ProbeCommands.h"
 #include "ProbeText.h"
 
 #include <oleacc.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -30,31 +31,54 @@ void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD Event, HWND Wnd, LONG Object, LONG
   Events().push_back({Event, Wnd, Object, Child});
 }
 
-} // namespace
-
-// acc HWND: the client object's role, state, then tab-separated name, value, description and
-// keyboard shortcut, each escaped; "\?" when the window has no accessible object.
-TAnswer CmdAcc(const TWords& Args) {
+// The window's client object as a screen reader gets it, or nullptr.
+IAccessible* ClientObject(const std::wstring& Word) {
   IAccessible* Object = nullptr;
   const HRESULT Result =
-      ::AccessibleObjectFromWindow(ParseWnd(Args.at(0)), static_cast<DWORD>(OBJID_CLIENT),
-                                   __uuidof(IAccessible), reinterpret_cast<void**>(&Object));
-  if (FAILED(Result) || !Object) return {"\\?"};
-  VARIANT Self{};
-  Self.vt = VT_I4;
-  Self.lVal = CHILDID_SELF;
+      ::AccessibleObjectFromWindow(ParseWnd(Word), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&Object));
+  return SUCCEEDED(Result) ? Object : nullptr;
+}
+
+VARIANT Self() {
+  VARIANT Child{};
+  Child.vt = VT_I4;
+  Child.lVal = CHILDID_SELF;
+  return Child;
+}
+
+} // namespace
+
+// acc HWND: the client object's role, state, then tab-separated name, value, description, keyboard
+// shortcut and default action, each escaped; "\?" when the window has no accessible object.
+TAnswer CmdAcc(const TWords& Args) {
+  IAccessible* Object = ClientObject(Args.at(0));
+  if (!Object) return {"\\?"};
   VARIANT Role{}, State{};
-  Object->get_accRole(Self, &Role);
-  Object->get_accState(Self, &State);
-  BSTR Name = nullptr, Value = nullptr, Description = nullptr, Shortcut = nullptr;
-  Object->get_accName(Self, &Name);
-  Object->get_accValue(Self, &Value);
-  Object->get_accDescription(Self, &Description);
-  Object->get_accKeyboardShortcut(Self, &Shortcut);
+  Object->get_accRole(Self(), &Role);
+  Object->get_accState(Self(), &State);
+  BSTR Name = nullptr, Value = nullptr, Description = nullptr, Shortcut = nullptr, Action = nullptr;
+  Object->get_accName(Self(), &Name);
+  Object->get_accValue(Self(), &Value);
+  Object->get_accDescription(Self(), &Description);
+  Object->get_accKeyboardShortcut(Self(), &Shortcut);
+  Object->get_accDefaultAction(Self(), &Action);
   Object->Release();
   return {std::to_string(Role.vt == VT_I4 ? Role.lVal : -1) + " " +
           std::to_string(State.vt == VT_I4 ? State.lVal : -1) + " " + TakeText(Name) + "\t" +
-          TakeText(Value) + "\t" + TakeText(Description) + "\t" + TakeText(Shortcut)};
+          TakeText(Value) + "\t" + TakeText(Description) + "\t" + TakeText(Shortcut) + "\t" +
+          TakeText(Action)};
+}
+
+// accdo HWND: asks the client object to do its default action; answers the HRESULT in hex, or "\?".
+TAnswer CmdAccDo(const TWords& Args) {
+  IAccessible* Object = ClientObject(Args.at(0));
+  if (!Object) return {"\\?"};
+  const HRESULT Result = Object->accDoDefaultAction(Self());
+  Object->Release();
+  char Text[16];
+  std::snprintf(Text, sizeof(Text), "%08lx", static_cast<unsigned long>(Result));
+  return {Text};
 }
 
 // hook FIRST LAST: watches WinEvents in that range from every process, out of context.

@@ -43,6 +43,7 @@ TAnswer CmdLatency(const TWords& Args);
 
 // What a screen reader asks (ProbeAccessible.cpp).
 TAnswer CmdAcc(const TWords& Args);
+TAnswer CmdAccDo(const TWords& Args);
 TAnswer CmdHook(const TWords& Args);
 TAnswer CmdEvents(const TWords& Args);
 
@@ -50,3 +51,9 @@ TAnswer CmdEvents(const TWords& Args);
 TAnswer CmdSend(const TWords& Args);
 TAnswer CmdRefuse(const TWords& Args);
 TAnswer CmdAllow(const TWords& Args);
+
+// Other programs' ways in: text sent into controls, the clipboard (ProbeOutside.cpp).
+TAnswer CmdSendText(const TWords& Args);
+TAnswer CmdRawClip(const TWords& Args);
+TAnswer CmdHoldClip(const TWords& Args);
+TAnswer CmdReleaseClip(const TWords& Args);

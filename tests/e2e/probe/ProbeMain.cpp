@@ -4,7 +4,6 @@
 #include "ProbeCommands.h"
 #include "ProbeText.h"
 
-#include <array>
 #include <exception>
 
 namespace {
@@ -16,7 +15,9 @@ struct TCommand {
   TAnswer (*Run)(const TWords&);
 };
 
-const std::array<TCommand, 29> Commands{{
+const TCommand Commands[] = {
+    {L"sendtext", 3, true, CmdSendText}, {L"rawclip", 0, true, CmdRawClip},
+    {L"holdclip", 0, false, CmdHoldClip}, {L"releaseclip", 0, false, CmdReleaseClip},
     {L"top", 1, false, CmdTop},         {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},       {L"info", 1, false, CmdInfo},
     {L"text", 1, false, CmdText},       {L"focus", 1, false, CmdFocus},
@@ -29,10 +30,11 @@ const std::array<TCommand, 29> Commands{{
     {L"dpi", 1, false, CmdDpi},         {L"latency", 3, true, CmdLatency},
     {L"hit", 2, false, CmdHit},         {L"find", 1, false, CmdFind},
     {L"acc", 1, false, CmdAcc},         {L"hook", 2, false, CmdHook},
+    {L"accdo", 1, false, CmdAccDo},
     {L"events", 1, false, CmdEvents},   {L"ping", 0, false, [](const TWords&) { return TAnswer{"pong"}; }},
     {L"send", 4, false, CmdSend},       {L"refuse", 1, false, CmdRefuse},
     {L"allow", 0, false, CmdAllow},
-}};
+};
 
 // Splits off the command name and its fixed words at single blanks; the rest stays whole.
 TWords Split(const std::wstring& Line, size_t Count) {

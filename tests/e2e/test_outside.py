@@ -1,0 +1,154 @@
+"""What other programs on the desktop send (assistive technology, dictation, automation, a hostile
+neighbour) reaches the program's controls only through their rules: the number field's cells, and
+nothing at all while a box is open. Also the mouse leaving the field during a drag, and a clipboard
+that holds an unterminated block or is held open by another program."""
+import time
+import unittest
+
+from harness.cases import BLANK_FIELD, WM_CLOSE, ProgramTest
+from harness.polling import stretched, wait_equal, wait_until
+
+WM_SETTEXT = 0x000C
+WM_CHAR = 0x0102
+WM_UNICHAR = 0x0109
+WM_COMMAND = 0x0111
+WM_IME_CHAR = 0x0286
+EM_REPLACESEL = 0x00C2
+BM_CLICK = 0x00F5
+
+
+def report(number, *factors):
+    lines = [f"Число {number} разлагается на множители :"] + [f"{p} в степени {e}" for p, e in factors]
+    return "\r\n" + "".join(line + "\r\n" for line in lines)
+
+
+def settle():
+    """Gives posted messages time to be handled: a sent query would overtake them."""
+    time.sleep(stretched(0.5))
+
+
+class OutsideTest(ProgramTest):
+
+    def field_text(self):
+        return self.program.text(self.program.field)
+
+    def set_field(self, text):
+        self.assertEqual(self.probe.send_text(self.program.field, WM_SETTEXT, text), 1)
+
+    # Each way in, from a field holding the typed digits: what it sends, the answer, the cells, the beeps.
+    def test_text_from_other_programs_goes_through_the_cells(self):
+        field = self.program.field
+        send_text = self.probe.send_text
+        send = self.probe.send
+        cases = [
+            ("456", "WM_SETTEXT 123", lambda: send_text(field, WM_SETTEXT, "123"), 1, "123       ", 0),
+            ("456", "WM_SETTEXT abc", lambda: send_text(field, WM_SETTEXT, "abc"), 0, "456       ", 1),
+            ("456", "WM_SETTEXT 11 digits", lambda: send_text(field, WM_SETTEXT, "12345678901"), 0, "456       ", 1),
+            ("88", "EM_REPLACESEL xyz", lambda: send_text(field, EM_REPLACESEL, "xyz"), 0, "88        ", 0),
+            ("88", "EM_REPLACESEL 7s", lambda: send_text(field, EM_REPLACESEL, "7" * 14), 0, "8877777777", 0),
+            ("12", "WM_UNICHAR 5", lambda: send(field, WM_UNICHAR, ord("5")), 0, "125       ", 0),
+            ("12", "WM_UNICHAR x", lambda: send(field, WM_UNICHAR, ord("x")), 0, "12        ", 1),
+            ("12", "WM_IME_CHAR 7", lambda: send(field, WM_IME_CHAR, ord("7")), 0, "127       ", 0),
+            ("12", "WM_IME_CHAR +", lambda: send(field, WM_IME_CHAR, ord("+")), 0, "12        ", 1),
+        ]
+        for typed, what, act, answer, cells, bells in cases:
+            with self.subTest(typed=typed, sent=what):
+                self.set_field("")
+                self.program.type(typed)
+                wait_equal(self.field_text, typed.ljust(10), 5, "the typed field")
+                bells_before = self.bells.settled_count()
+                self.assertEqual(act(), answer)
+                self.assertEqual(self.field_text(), cells)
+                self.assertEqual(self.bells.settled_count() - bells_before, bells)
+        # Enter factors exactly what the field shows.
+        memo_before = self.program.text(self.program.memo)
+        self.set_field("123")
+        self.program.press("Return")
+        wait_equal(lambda: self.program.text(self.program.memo), memo_before + report(123, (3, 1), (41, 1)), 10,
+                   "the report of the text set from outside")
+
+    def test_nothing_acts_while_a_box_is_open(self):
+        program = self.program
+        ok = program.control("TBitBtn", "OK")
+        memo_before = program.text(program.memo)
+        program.type("9999999999")
+        program.press("Return")
+        box = program.wait_box()
+        bells_before = self.bells.settled_count()
+        self.assertEqual(self.probe.send(ok.hwnd, BM_CLICK), 0)
+        self.assertTrue(self.probe.post(ok.parent, WM_COMMAND, 0, ok.hwnd))  # BN_CLICKED from OK
+        self.assertEqual(self.probe.send_text(program.field, WM_SETTEXT, "123"), 0)
+        self.probe.send_text(program.field, EM_REPLACESEL, "5")
+        self.probe.send_text(program.memo, EM_REPLACESEL, "typed into the memo")
+        self.assertTrue(self.probe.post(program.memo, WM_CHAR, ord("x")))
+        settle()
+        boxes = [line for line in self.probe.ask("tops") if " TMessageForm " in line]
+        self.assertEqual(len(boxes), 1, "no second box")
+        self.assertEqual(self.field_text(), "9999999999")
+        self.assertEqual(program.text(program.memo), memo_before)
+        self.assertEqual(self.bells.settled_count() - bells_before, 0)
+        program.press("Return", hwnd=box.hwnd)
+        program.wait_box_gone(box)
+        wait_equal(self.field_text, BLANK_FIELD, 5, "the field cleared after the box")
+
+        # Behind the close notice, a press of OK from outside appends nothing while the program ends.
+        self.assertTrue(self.probe.post(program.hwnd, WM_CLOSE))
+        box = program.wait_box()
+        self.assertEqual(self.probe.send_text(program.field, WM_SETTEXT, "6"), 0)
+        self.probe.send(ok.hwnd, BM_CLICK)
+        settle()
+        self.assertEqual(program.text(program.memo), memo_before)
+        program.press("Return", hwnd=box.hwnd)
+        self.assertEqual(program.wait_exit(), 0)
+
+    # Press on cell 6 and leave the field while dragging: the selection runs to the cell the mouse is
+    # across from, and to the first cell when the mouse left past the field's left edge.
+    def test_a_drag_out_of_the_field_selects_towards_where_it_left(self):
+        program = self.program
+        field = program.control("TMaskEdit")
+        middle = (field.screen[1] + field.screen[3]) // 2
+        below = field.screen[3] + 15
+        self.set_field("1234567890")  # digits are wider than blanks: cells are measured on digits
+        start = (self.probe.char_position(program.field, 6)[0] + 2, middle)
+        across = self.probe.char_position(program.field, 2)[0] + 2
+        cases = [
+            ("past the left edge", (field.screen[0] - 20, middle), 0),
+            ("below cell 2", (across, below), 2),
+            ("below and left of the field", (field.screen[0] - 20, below), 0),
+        ]
+        for where, end, first in cases:
+            with self.subTest(released=where):
+                self.set_field("1234567890")
+                program.drag(start, end)
+                wait_equal(lambda: self.probe.selection(program.field), (first, 7), 5, "the dragged selection")
+                program.press("Delete")
+                wait_equal(self.field_text, "1234567890"[:first] + " " * (7 - first) + "890", 5,
+                           "the field after Delete")
+
+    def test_clipboard_unterminated_or_held_by_another_program(self):
+        program = self.program
+        self.set_field("")
+        # Only the block's characters are read, whatever follows it in memory. Wine terminates such a
+        # block itself, over its last character, when it hands it to another process.
+        self.probe.put_unterminated_clipboard("4321")
+        program.press("ctrl+v")
+        wait_until(lambda: self.field_text() in ("4321      ", "432       "), 5, "the pasted block")
+
+        self.set_field("1234567890")
+        program.press("shift+End")
+        self.probe.hold_clipboard()
+        self.addCleanup(self.probe.release_clipboard)
+        for keys in ("ctrl+v", "ctrl+x", "ctrl+c"):
+            with self.subTest(keys=keys):
+                bells_before = self.bells.settled_count()
+                program.press(keys)
+                settle()
+                self.assertEqual(self.bells.settled_count() - bells_before, 1, "a refused clipboard beeps")
+                self.assertEqual(self.field_text(), "1234567890")
+        self.probe.release_clipboard()
+        program.press("ctrl+x")
+        wait_equal(self.field_text, BLANK_FIELD, 5, "the field cut once the clipboard is free")
+
+
+if __name__ == "__main__":
+    unittest.main()
