@@ -303,17 +303,24 @@ void TApplication::MessageBox(const std::string& Text) {
   ShowModal([&] { WidgetSet().MessageBox(Text, FTitle); });
 }
 
-void TApplication::ShowException(const std::exception& Error) {
-  ShowModal([&] { WidgetSet().ShowError(Error.what(), FTitle); });
+// The report itself may fail (out of memory for its text): the program then goes on without it.
+void TApplication::ShowException(const std::exception& Error) noexcept {
+  try {
+    ShowModal([&] { WidgetSet().ShowError(Error.what(), FTitle); });
+  } catch (...) {
+    WidgetSet().Beep();
+  }
 }
 
 // A report appended during the event is announced once the event's handling is over.
-void TApplication::Dispatch(const std::function<void()>& Handling) {
+void TApplication::Dispatch(const std::function<void()>& Handling) noexcept {
   try {
     Handling();
     for (const auto& Form : FForms)
       Form->AnnounceAppended();
   } catch (const std::exception& Error) {
     ShowException(Error);
+  } catch (...) {
+    ShowException(std::bad_exception());
   }
 }

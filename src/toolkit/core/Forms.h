@@ -110,9 +110,9 @@ public:
   // Whether a modal box (a message or an error report) is open.
   bool ModalShowing() const { return FModalBoxes > 0; }
   // The default error report: the error's text with an error icon; the program goes on.
-  void ShowException(const std::exception& Error);
+  void ShowException(const std::exception& Error) noexcept;
   // Runs one event's handling and reports what escapes it, so no error leaves the event loop.
-  void Dispatch(const std::function<void()>& Handling);
+  void Dispatch(const std::function<void()>& Handling) noexcept;
 
 private:
   void AdoptForm(std::unique_ptr<TForm> Form);

@@ -3,6 +3,7 @@
 
 #include "Accessible.h"
 #include "BitBtnPainter.h"
+#include "Boundary.h"
 #include "MessageDialog.h"
 #include "Unicode.h"
 #include "Win32WidgetSet.h"
@@ -209,6 +210,7 @@ LRESULT AppSysCommand(HWND Window, WPARAM WParam, LPARAM LParam, const TForm* Ma
 LRESULT CALLBACK AppProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   const TForm* Main = Application ? Application->MainForm() : nullptr;
   switch (Message) {
+  case EscapedErrorMessage: ShowEscapedError(); return 0;
   case WM_CLOSE: return AppSysCommand(Window, SC_CLOSE, 0, Main);
   case WM_SYSCOMMAND: return AppSysCommand(Window, WParam, LParam, Main);
   case WM_ACTIVATE:
@@ -469,19 +471,20 @@ void ShowEditSelection(HWND Edit, int Start, int End) {
   ::SendMessageW(Edit, EM_SETSEL, static_cast<WPARAM>(Start), End);
 }
 
+// Every procedure runs behind the boundary that keeps errors out of user32.
 void RegisterWindowClasses() {
-  RegisterOwnClass(AppWindowClass, AppProc, 0);
-  RegisterOwnClass(L"TPanel", PanelProc, CS_HREDRAW | CS_VREDRAW);
-  BaseStaticProc = Superclass(L"STATIC", L"TLabel", LabelProc, true);
-  BaseButtonProc = Superclass(L"BUTTON", L"TBitBtn", ButtonProc, false);
-  BaseEditProc = Superclass(L"EDIT", L"TMaskEdit", EditProc, true);
-  Superclass(L"EDIT", L"TMemo", EditProc, true);
+  RegisterOwnClass(AppWindowClass, BoundedProcedure<AppProc>, 0);
+  RegisterOwnClass(L"TPanel", BoundedProcedure<PanelProc>, CS_HREDRAW | CS_VREDRAW);
+  BaseStaticProc = Superclass(L"STATIC", L"TLabel", BoundedProcedure<LabelProc>, true);
+  BaseButtonProc = Superclass(L"BUTTON", L"TBitBtn", BoundedProcedure<ButtonProc>, false);
+  BaseEditProc = Superclass(L"EDIT", L"TMaskEdit", BoundedProcedure<EditProc>, true);
+  Superclass(L"EDIT", L"TMemo", BoundedProcedure<EditProc>, true);
 }
 
 const wchar_t* WindowClassOf(const TControl& Control) {
   static std::map<std::string, std::wstring> Names;
   auto [It, Added] = Names.try_emplace(Control.ClassName(), Widen(Control.ClassName()));
   if (Added && dynamic_cast<const TForm*>(&Control))
-    RegisterOwnClass(It->second.c_str(), FormProc, CS_DBLCLKS);
+    RegisterOwnClass(It->second.c_str(), BoundedProcedure<FormProc>, CS_DBLCLKS);
   return It->second.c_str();
 }

@@ -1,0 +1,37 @@
+// Errors that escaped a window procedure: kept, then reported from the message loop.
+#include "Boundary.h"
+
+#include "Win32WidgetSet.h"
+
+#include "core/Forms.h"
+
+#include <string>
+
+namespace {
+
+// The first error not yet reported; later ones before its report add nothing a user could act on.
+std::string Pending;
+bool Waiting = false;
+
+} // namespace
+
+void ReportEscapedError(const std::exception* Error) noexcept {
+  if (Waiting) return;
+  try {
+    Pending = Error ? Error->what() : "An unexpected error occurred";
+  } catch (...) {
+    Pending.clear(); // out of memory even for the text: the report says what it can
+  }
+  Waiting = ::PostMessageW(Win32().AppWindow(), EscapedErrorMessage, 0, 0) != FALSE;
+}
+
+void ShowEscapedError() noexcept {
+  if (!Waiting) return;
+  Waiting = false;
+  if (!Application) return;
+  try {
+    Application->ShowException(Exception(Pending.empty() ? "Out of memory" : Pending));
+  } catch (...) {
+    // Nothing is left to report with; the program goes on.
+  }
+}
