@@ -1,20 +1,25 @@
 """What a screen reader learns, asked as readers ask (AccessibleObjectFromWindow, OBJID_CLIENT): each
 control's role, name, value and states, and the announcement of each report and refusal, seen by an
-out-of-context WinEvent hook."""
+out-of-context WinEvent hook; the buttons pressed by their default action; and the DLLs the screen
+reader's path loads, which come from the system folder, never from beside the exe."""
 import os
 import shutil
+import time
 import unittest
 
-from harness.build import build_uia_stub
+from harness.build import HERE, OUT, build_uia_stub, build_windows_helper
 from harness.cases import BLANK_FIELD, SessionTest, SharedProgramTest
-from harness.polling import wait_equal, wait_until
-from harness.program import Program
+from harness.polling import stretched, wait_equal, wait_until
+from harness.program import BOX_CLASS, Program
 
 ROLE_GROUPING, ROLE_STATICTEXT, ROLE_TEXT, ROLE_PUSHBUTTON = 0x14, 0x29, 0x2A, 0x2B
 STATE_FOCUSED, STATE_DEFAULT = 0x4, 0x100
 EVENT_OBJECT_LIVEREGIONCHANGED, OBJID_CLIENT = 0x8019, -4
+S_OK, E_FAIL = 0, 0x80004005
 PROMPT = "Введите натуральное число:"
 OUTPUT_NAME = "Результаты разложения"
+REPORT_360 = ("\r\nЧисло 360 разлагается на множители :\r\n"
+              "2 в степени 3\r\n3 в степени 2\r\n5 в степени 1\r\n")
 
 
 class AccessibilityTest(SharedProgramTest):
@@ -52,6 +57,42 @@ class AccessibilityTest(SharedProgramTest):
                 self.assertEqual(bool(facts.state & STATE_DEFAULT), default)
                 self.assertEqual(bool(facts.state & STATE_FOCUSED), focused)
         self.assertEqual(self.facts(program.control("TBitBtn", "&Close").hwnd).shortcut, "Alt+C")
+        for caption in ("OK", "&Close"):
+            with self.subTest(default_action=caption):
+                self.assertEqual(self.facts(program.control("TBitBtn", caption).hwnd).default_action, "Press")
+
+    def type_afresh(self, typed):
+        program = self.program
+        program.press("Home", "shift+End", "Delete")
+        wait_equal(lambda: program.text(program.field), BLANK_FIELD, 5, "the blanked field")
+        program.type(typed)
+        wait_equal(lambda: program.text(program.field), typed.ljust(10), 5, "the typed digits")
+
+    def test_ok_pressed_by_its_default_action_reports_once(self):
+        program = self.program
+        self.type_afresh("360")
+        before = program.text(program.memo)
+        self.assertEqual(self.probe.do_default_action(program.control("TBitBtn", "OK").hwnd), S_OK)
+        wait_equal(lambda: program.text(program.memo), before + REPORT_360, 10, "the report")
+        wait_equal(lambda: program.text(program.field), BLANK_FIELD, 10, "the field cleared")
+        time.sleep(stretched(0.5))
+        self.assertEqual(program.text(program.memo), before + REPORT_360, "reported once")
+
+    def test_no_press_by_default_action_while_a_box_is_open(self):
+        program = self.program
+        self.type_afresh("9999999999")
+        program.press("Return")
+        box = program.wait_box()
+        windows = self.probe.windows(program.hwnd)
+        self.assertEqual(self.probe.do_default_action(program.control("TBitBtn", "OK").hwnd), E_FAIL)
+        # A press let through would repeat the refusal: the number is still in the field.
+        time.sleep(stretched(0.5))
+        self.assertEqual(self.probe.windows(program.hwnd), windows, "no second box")
+        program.press("Return", hwnd=box.hwnd)
+        program.wait_box_gone(box)
+        wait_equal(lambda: program.text(program.field), BLANK_FIELD, 10, "the field cleared")
+        time.sleep(stretched(0.5))
+        self.assertEqual(self.probe.top(BOX_CLASS), 0, "no box after the first")
 
     def test_reports_and_refusals_are_announced_once(self):
         program = self.program
@@ -73,6 +114,52 @@ class AccessibilityTest(SharedProgramTest):
                 self.assertEqual(events, [(EVENT_OBJECT_LIVEREGIONCHANGED, program.memo, OBJID_CLIENT, 0)])
                 self.assertEqual(self.facts(program.memo).description, sentence)
                 self.assertEqual(self.probe.events(300), [], "announced once")
+
+
+class CloseByDefaultActionTest(SessionTest):
+
+    def test_close_pressed_by_its_default_action_shows_the_notice_then_ends(self):
+        program = self.start_program()
+        self.assertEqual(self.probe.do_default_action(program.control("TBitBtn", "&Close").hwnd), S_OK)
+        box = program.wait_box()
+        self.assertIn("Kestrum", box.message)
+        program.press("Return", hwnd=box.hwnd)
+        self.assertEqual(program.wait_exit(), 0)
+
+
+class PlantedDllTest(SessionTest):
+    """A DLL named like one the program loads on demand, placed beside a copy of the exe (a Downloads
+    folder), is not loaded: the stand-in marks each load with a file beside itself. Wine takes its own
+    builtin for these names whatever lies beside the exe; told to prefer native DLLs, it searches the
+    exe's folder first, as Windows does for DLLs outside its known set. msimg32 is left out: Wine's own
+    uxtheme delay-loads it through a search that ignores SetDefaultDllDirectories, so native-first would
+    load it from there whatever the program does; that the exe no longer imports it is the import
+    check's to show (scripts/check-imports.sh)."""
+
+    NAMES = ("oleacc.dll", "uiautomationcore.dll")
+    NATIVE_FIRST = "oleacc,uiautomationcore=n,b"
+
+    def test_dlls_beside_the_exe_are_not_loaded(self):
+        arch = self.session.arch
+        planted = build_windows_helper(arch, [os.path.join(HERE, "PlantedDll.cpp")],
+                                       os.path.join(OUT, arch, "PlantedDll.dll"), flags=["-shared", "-Wl,--kill-at"])
+        folder = os.path.join(OUT, arch, "downloads")
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        exe = shutil.copy(self.session.exe, folder)
+        for name in self.NAMES:
+            shutil.copyfile(planted, os.path.join(folder, name))
+        program = Program(self.session, exe=exe, dll_overrides=self.NATIVE_FIRST)
+        self.addCleanup(program.stop)
+        # The screen reader's path (oleacc), a report's announcement (UIAutomationCore) and the
+        # buttons' glyphs (drawn already) have each run once.
+        ok = self.probe.accessible(program.control("TBitBtn", "OK").hwnd)
+        program.type("7")
+        program.press("Return")
+        wait_equal(lambda: program.text(program.field), BLANK_FIELD, 10, "the field cleared")
+        # Marked under the name the loader asked for, in whatever case.
+        self.assertEqual([name for name in os.listdir(folder) if name.endswith(".loaded")], [])
+        self.assertEqual((ok.role, ok.name), (ROLE_PUSHBUTTON, "OK"), "the system's oleacc answers")
 
 
 class UiaNotificationTest(SessionTest):
