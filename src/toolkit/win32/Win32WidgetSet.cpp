@@ -89,6 +89,11 @@ COLORREF ColorRefOf(TColor Color) {
   return Value < 0 ? ::GetSysColor(-Value) : static_cast<COLORREF>(Value);
 }
 
+// Every background is erased anew: the controls ask their parents for brushes again as they repaint.
+void RepaintInSystemColours(HWND Window) {
+  ::RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
 TControl* ControlOf(HWND Window) {
   const auto It = Controls().find(Window);
   return It == Controls().end() ? nullptr : It->second;
@@ -447,7 +452,10 @@ HFONT TWin32WidgetSet::FontHandle(const TFont& Font) {
   return Handle;
 }
 
+// A system colour answers with the system's own brush, which follows every change of the colours and
+// is never deleted; only fixed colours are made here, and they never go stale.
 HBRUSH TWin32WidgetSet::BrushOf(TColor Color) {
+  if (const auto Value = static_cast<std::int32_t>(Color); Value < 0) return ::GetSysColorBrush(-Value);
   HBRUSH& Brush = FBrushes[Color];
   if (!Brush) Brush = ::CreateSolidBrush(ColorRefOf(Color));
   return Brush;

@@ -47,6 +47,7 @@ public:
   // Writes appended text that is still waiting into its edit controls.
   void FlushAppends();
   HFONT FontHandle(const TFont& Font);
+  // The background brush of a colour, for WM_CTLCOLOR* answers; the caller never deletes it.
   HBRUSH BrushOf(TColor Color);
   // The hidden owner window that carries the program's task-bar button.
   HWND AppWindow() const { return FAppWindow; }
@@ -67,7 +68,7 @@ private:
   HWND FFocusBeforeMinimize = nullptr;
   std::map<TControl*, std::wstring> FPendingAppends;
   std::map<std::wstring, HFONT> FFonts;
-  std::map<TColor, HBRUSH> FBrushes;
+  std::map<TColor, HBRUSH> FBrushes; // fixed colours only: system colours use the system's brushes
 };
 
 TWin32WidgetSet& Win32();
@@ -77,3 +78,5 @@ TControl* ControlOf(HWND Window);
 HWND HandleOf(const TControl& Control);
 // System colours (negative) through the system's palette, the rest as they are.
 COLORREF ColorRefOf(TColor Color);
+// Repaints a window with all its children and frames in the system's current colours.
+void RepaintInSystemColours(HWND Window);

@@ -143,6 +143,12 @@ LRESULT FormMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LPARA
     }
     return 0;
   case WM_VSCROLL: ScrollForm(Window, LOWORD(WParam)); return 0;
+  // A change of the system colours or theme (a high-contrast switch brings both) repaints every part.
+  case WM_SYSCOLORCHANGE:
+  case WM_THEMECHANGED: RepaintInSystemColours(Window); break;
+  case WM_SETTINGCHANGE:
+    if (WParam == SPI_SETHIGHCONTRAST) RepaintInSystemColours(Window);
+    break;
   default: break;
   }
   LRESULT Result = 0;

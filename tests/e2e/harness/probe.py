@@ -195,6 +195,16 @@ class Probe:
         """Removes the refusal hook."""
         self._program_bitness().ask("allow")
 
+    def set_system_colours(self, hwnd, colours):
+        """Sets system colours ({COLOR_ index: (r, g, b)}) inside the process of hwnd, as a theme switch
+        does there, and returns the colours they replaced in the same form."""
+        pairs = " ".join(f"{element} {r:02X}{g:02X}{b:02X}" for element, (r, g, b) in colours.items())
+        answer = self._program_bitness().ask(f"syscolors {hwnd} {pairs}", timeout=60)[0]
+        if answer == "\\?":
+            raise ProbeError(f"window {hwnd} did not answer the colour change")
+        words = answer.split(" ")
+        return {int(element): tuple(bytes.fromhex(rgb)) for element, rgb in zip(words[::2], words[1::2])}
+
     def send(self, hwnd, message, wparam=0, lparam=0):
         """Sends a message and returns its result once handled, or None when the window did not answer."""
         answer = self.ask(f"send {hwnd} {message} {wparam} {lparam}")[0]
