@@ -11,8 +11,6 @@ REFUSAL = "Число не должно превышать 2147483647."
 REPORT_6 = "\r\nЧисло 6 разлагается на множители :\r\n2 в степени 1\r\n3 в степени 1\r\n"
 WM_NULL = 0x0000
 BM_CLICK = 0x00F5
-SS_TYPEMASK = 0x1F
-SS_ICON = 0x03
 
 
 class NestedReportsTest(SessionTest):
@@ -101,9 +99,7 @@ class RefusedBoxTest(ProgramTest):
         self.command("9999999999")
         box = program.wait_box()
         self.assertEqual(box.message, REFUSAL)
-        icons = [child for child in self.probe.tree(box.hwnd)
-                 if child.cls.upper() == "STATIC" and child.style & SS_TYPEMASK == SS_ICON]
-        self.assertEqual(icons, [], "a plain box has no icon")
+        self.assertFalse(box.icon, "a plain box has no icon")
         self.assertFalse(program.info().enabled, "the box is modal again")
         program.press("Escape", hwnd=box.hwnd)
         program.wait_box_gone(box)

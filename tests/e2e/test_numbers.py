@@ -11,8 +11,6 @@ from harness.program import BOX_CLASS
 REFUSAL = "Число не должно превышать 2147483647."
 # The registered message by which earlier builds raised an error on request; the program ignores it.
 OLD_TEST_MESSAGE = "Quorvix.RaiseErrorForTest"
-SS_TYPEMASK = 0x1F
-SS_ICON = 0x03
 
 
 def report(number, *factors):
@@ -128,9 +126,7 @@ class ErrorReportTest(TypedCommands, SessionTest):
         box = program.wait_box()
         self.assertEqual(box.caption, faults.TITLE)
         self.assertEqual(box.message, faults.error_text(7))
-        icons = [child for child in self.probe.tree(box.hwnd)
-                 if child.cls.upper() == "STATIC" and child.style & SS_TYPEMASK == SS_ICON]
-        self.assertEqual(len(icons), 1, "the report shows the error icon")
+        self.assertTrue(box.icon, "the report shows the error icon")
         self.assertFalse(program.info().enabled, "the report is modal")
         program.press("Return", hwnd=box.hwnd)
         program.wait_box_gone(box)

@@ -7,6 +7,8 @@ from .polling import stretched, wait_until
 
 MAIN_CLASS = "TfmExample"
 BOX_CLASS = "TMessageForm"
+SS_TYPEMASK = 0x1F
+SS_ICON = 0x03
 
 
 @dataclass
@@ -15,6 +17,7 @@ class MessageBox:
     hwnd: int
     caption: str
     texts: list  # the texts of its child windows, in z-order
+    icon: bool = False  # whether it shows an icon (a STATIC child with SS_ICON)
 
     @property
     def message(self):
@@ -120,8 +123,10 @@ class Program:
     def wait_box(self, timeout=10):
         hwnd = wait_until(lambda: self.probe.top(BOX_CLASS), timeout, "a TMessageForm box")
         info = self.probe.info(hwnd)
-        texts = [child.text for child in self.probe.tree(hwnd)]
-        return MessageBox(hwnd, info.text, texts)
+        children = self.probe.tree(hwnd)
+        icon = any(child.cls.upper() == "STATIC" and child.style & SS_TYPEMASK == SS_ICON
+                   for child in children)
+        return MessageBox(hwnd, info.text, [child.text for child in children], icon)
 
     def boxes(self):
         """The visible message boxes, topmost first."""
