@@ -364,7 +364,8 @@ TEST_F(MaskEdit, EscapeNeverReachesTheWindow) {
     Prepare("123", 3, 1);
     Play(Keys);
     EXPECT_EQ(Form->ActiveControl(), Form->edInput);
-    EXPECT_EQ(Log(), TLog{});
+    std::erase_if(Log(), [](const std::string& Entry) { return Entry.starts_with("text:edInput:"); });
+    EXPECT_EQ(Log(), TLog{}) << "only the field's own text changes";
     EXPECT_FALSE(Application->Terminated());
   }
 }

@@ -14,31 +14,58 @@ std::string Header(const std::string& Value) {
 }
 
 using TLog = std::vector<std::string>;
-const TLog Report = {"caption:Thinking...", "caption:" + Title, "beep"};
-const TLog Refused = {"beep", "msgbox:" + Refusal};
+const std::string Blank(10, ' ');
+const TLog Refused = {"beep", "msgbox:" + Refusal, "text:edInput:" + Blank};
+
+std::string Appending(const std::string& Line) {
+  return "append:mmOutput:" + Line + "\r\n";
+}
+
+// A report's effects in order: the empty line and the header, the busy caption, one line per prime
+// power, the title back, the beep, the field cleared. FactorLines are joined by line breaks.
+TLog Report(const std::string& Value, const std::string& FactorLines) {
+  TLog Effects = {Appending(""), Appending("Число " + Value + " разлагается на множители :"),
+                  "caption:Thinking..."};
+  for (std::size_t Start = 0; Start < FactorLines.size();) {
+    const std::size_t End = FactorLines.find("\r\n", Start);
+    Effects.push_back(Appending(FactorLines.substr(Start, End - Start)));
+    Start = End + 2;
+  }
+  Effects.insert(Effects.end(), {"caption:" + Title, "beep", "text:edInput:" + Blank});
+  return Effects;
+}
+
+// What the output area gains: the appended texts in order.
+std::string AppendedBy(const TLog& Effects) {
+  std::string Text;
+  for (const std::string& Entry : Effects)
+    if (Entry.starts_with("append:mmOutput:")) Text += Entry.substr(16);
+  return Text;
+}
 
 struct TRunCase {
-  const char* Cells;    // what is typed into the field, a blank stepping over a cell
-  std::string Appended; // what the output area gains
-  TLog Effects;         // beeps, captions, boxes, in order
+  const char* Cells; // what is typed into the field, a blank stepping over a cell
+  TLog Effects;      // appends, captions, beeps, boxes and the field's text, in order
 };
 
 const TRunCase RunCases[] = {
-    {"", "", {}},
-    {"0", "", {}},
-    {"00", "", {}},
-    {"0000000000", "", {}},
-    {"1", "\r\nЧисло 1 не имеет простых множителей!\r\n", {"caption:" + Title, "beep"}},
-    {"0012", Header("12") + "2 в степени 2\r\n3 в степени 1\r\n", Report},
-    {"7", Header("7") + "7 в степени 1\r\n", Report},
-    {"360", Header("360") + "2 в степени 3\r\n3 в степени 2\r\n5 в степени 1\r\n", Report},
-    {"2147483647", Header("2147483647") + "2147483647 в степени 1\r\n", Report},
-    {"2147483646", Header("2147483646") + OracleFactorLines(2147483646), Report},
-    {"2146654199", Header("2146654199") + "46327 в степени 1\r\n46337 в степени 1\r\n", Report},
-    {"1073741824", Header("1073741824") + "2 в степени 30\r\n", Report},
-    {"2147483648", "", Refused},
-    {"9999999999", "", Refused},
-    {"1  4", "", Refused},
+    {"", {}},
+    {"0", {"text:edInput:" + Blank}},
+    {"00", {"text:edInput:" + Blank}},
+    {"0000000000", {"text:edInput:" + Blank}},
+    {"1",
+     {Appending(""), Appending("Число 1 не имеет простых множителей!"), "caption:" + Title, "beep",
+      "text:edInput:" + Blank}},
+    {"0012", Report("12", "2 в степени 2\r\n3 в степени 1\r\n")},
+    {"7", Report("7", "7 в степени 1\r\n")},
+    {"360", Report("360", "2 в степени 3\r\n3 в степени 2\r\n5 в степени 1\r\n")},
+    {"2147483647", Report("2147483647", "2147483647 в степени 1\r\n")},
+    {"2147483646", Report("2147483646", OracleFactorLines(2147483646))},
+    {"2146654199", Report("2146654199", "46327 в степени 1\r\n46337 в степени 1\r\n")},
+    {"1073741824", Report("1073741824", "2 в степени 30\r\n")},
+    {"2147483648", Refused},
+    {"9999999999", Refused},
+    {"1  4", Refused},
 };
 
 } // namespace
@@ -57,7 +84,7 @@ TEST_F(RunCommand, ReportsEffectsAndEndState) {
 
     PressEnter();
 
-    EXPECT_EQ(Appended(), Case.Appended);
+    EXPECT_EQ(Appended(), AppendedBy(Case.Effects));
     EXPECT_EQ(Log(), Case.Effects);
     EXPECT_EQ(Form->ActiveControl(), Form->edInput);
     EXPECT_EQ(Headless().SelStart(*Form->edInput), 0);
@@ -71,7 +98,7 @@ TEST_F(RunCommand, ReportsEffectsAndEndState) {
       continue;
     }
     EXPECT_EQ(Form->edInput->Text(), std::string(10, ' '));
-    if (!Case.Appended.empty()) {
+    if (!AppendedBy(Case.Effects).empty()) {
       EXPECT_EQ(Form->Number, 1);
     }
     EXPECT_EQ(Headless().Caption(*Form), Title);
@@ -96,7 +123,8 @@ TEST_F(RunCommand, ClickingRunRefocusesTheField) {
   Type("2147483648");
   Log().clear();
   Headless().Click(*Form->bbRun);
-  EXPECT_EQ(Log(), (TLog{"focus:bbRun", "beep", "msgbox:" + Refusal, "focus:edInput"}));
+  EXPECT_EQ(Log(),
+            (TLog{"focus:bbRun", "beep", "msgbox:" + Refusal, "text:edInput:" + Blank, "focus:edInput"}));
   EXPECT_EQ(Headless().Focus, Form->edInput);
   EXPECT_EQ(Headless().SelLength(*Form->edInput), 10) << "the program's focus selects the whole field";
 }

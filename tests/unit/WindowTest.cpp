@@ -139,7 +139,9 @@ TEST_F(Window, CloseRequestsWhileABoxIsOpenOpenNoSecondBox) {
     };
     Log().clear();
     Case.Open();
-    std::erase_if(Log(), [](const std::string& Entry) { return Entry.starts_with("focus:"); });
+    std::erase_if(Log(), [](const std::string& Entry) {
+      return Entry.starts_with("focus:") || Entry.starts_with("text:");
+    });
     for (std::string& Entry : Log())
       if (Entry.starts_with("msgbox:")) Entry = "msgbox:";
     EXPECT_EQ(Log(), Case.Expected);

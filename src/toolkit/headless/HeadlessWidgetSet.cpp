@@ -116,7 +116,7 @@ std::vector<std::string> THeadlessWidgetSet::ZOrder(const TControl& Parent) cons
 
 void THeadlessWidgetSet::SetText(TControl& Control, const std::string& Text) {
   FViews[&Control].Text = Text;
-  if (dynamic_cast<TForm*>(&Control)) Log.push_back("caption:" + Text);
+  Log.push_back((dynamic_cast<TForm*>(&Control) ? "caption:" : "text:" + Control.Name() + ":") + Text);
 }
 
 std::string THeadlessWidgetSet::GetText(const TControl& Control) {
@@ -130,6 +130,7 @@ bool THeadlessWidgetSet::LastLineEmpty(const TControl& Control) {
 
 void THeadlessWidgetSet::AppendText(TControl& Control, const std::string& Text) {
   FViews[&Control].Text += Text;
+  Log.push_back("append:" + Control.Name() + ":" + Text);
 }
 
 void THeadlessWidgetSet::SetSelection(TControl& Control, int Start, int Length) {

@@ -15,7 +15,8 @@ class TWinControl;
 
 class THeadlessWidgetSet : public TWidgetSet {
 public:
-  // Every visible effect in order: "beep", "caption:T", "focus:NAME", "msgbox:T", "error:T", "terminate",
+  // Every visible effect in order: "beep", "caption:T", "text:NAME:T" (a control's text set),
+  // "append:NAME:T" (text added at the end), "focus:NAME", "msgbox:T", "error:T", "terminate",
   // "pushed:NAME", "released:NAME", "box-to-front".
   std::vector<std::string> Log;
   // What was announced to assistive technology, as "CONTROL: TEXT".
