@@ -1,5 +1,6 @@
 """System colours changed while the program runs, as a switch to or from a high-contrast theme changes
-them: every part of the window repaints in the new colours, backgrounds and text alike."""
+them: every part of the window repaints in the new colours, backgrounds and text alike, and each message
+such a switch brings repaints the whole window by itself."""
 import os
 import unittest
 
@@ -12,10 +13,15 @@ COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE = 5, 8, 15
 # Colours that no part of the window shows before the change.
 NEW_COLOURS = {COLOR_WINDOW: (0x3A, 0x9F, 0x5C), COLOR_WINDOWTEXT: (0xF0, 0xE0, 0x10),
                COLOR_BTNFACE: (0x7B, 0x2F, 0xA6)}
+SMEAR = (0xC8, 0x14, 0x32)
 CREDIT = "Quorvix was written by Kestrum."
 MIDDLE = 0.5
 FIRST_LINE_HEIGHT = 12
 PICTURE = os.path.join(OUT, "colours-after-change.png")
+SPI_SETHIGHCONTRAST = 0x0043
+# What a colour, theme or high-contrast switch sends the window: (name, message, wParam).
+CHANGE_MESSAGES = [("WM_SYSCOLORCHANGE", 0x0015, 0), ("WM_THEMECHANGED", 0x031A, 0),
+                   ("WM_SETTINGCHANGE for high contrast", 0x001A, SPI_SETHIGHCONTRAST)]
 
 
 def parent_of(program, hwnd):
@@ -47,36 +53,55 @@ class ColourChangeTest(SessionTest):
 
     def test_a_colour_change_repaints_every_part(self):
         program = self.start_program()
-        points = {name: (self.screen_point(locate(program), x, y), element)
-                  for name, locate, x, y, element in POINTS}
+        points = self.points(program)
         first_line = self.first_line(program.memo)
         before = screen.grab(self.session.display)
 
         old = self.probe.set_system_colours(program.hwnd, NEW_COLOURS)
         # The colours stay with the prefix's session: the next program must find the old ones.
         self.addCleanup(self.probe.set_system_colours, program.hwnd, old)
-        self.assertEqual({name: before.pixel(*point) for name, (point, _) in points.items()},
-                         {name: old[element] for name, (_, element) in points.items()})
+        self.assertEqual(self.colours_at(before, points), {name: old[element] for name, (_, _, element)
+                                                            in points.items()})
         self.assertIn(old[COLOR_WINDOWTEXT], self.colours_in(before, first_line))
 
-        expected = {name: NEW_COLOURS[element] for name, (_, element) in points.items()}
+        expected = {name: NEW_COLOURS[element] for name, (_, _, element) in points.items()}
         after = self.wait_for_colours(points, expected)
         screen.save(self.session.display, PICTURE)
-        self.assertEqual({name: after.pixel(*point) for name, (point, _) in points.items()}, expected,
-                         f"the window after the change: {PICTURE}")
+        self.assertEqual(self.colours_at(after, points), expected, f"the window after the change: {PICTURE}")
         self.assertIn(NEW_COLOURS[COLOR_WINDOWTEXT], self.colours_in(after, first_line), "the output's text")
         self.assertNotIn(old[COLOR_WINDOWTEXT], self.colours_in(after, first_line), "the output's text")
 
-    def screen_point(self, hwnd, x, y):
-        info = self.probe.info(hwnd)
-        (left, top), (width, height) = info.client_origin, info.client_size
-        return left + along(x, width), top + along(y, height)
+    def test_each_change_message_repaints_the_whole_window(self):
+        program = self.start_program()
+        points = self.points(program)
+        expected = self.colours_at(screen.grab(self.session.display), points)
+        for name, message, wparam in CHANGE_MESSAGES:
+            with self.subTest(message=name):
+                self.probe.smear(program.hwnd, SMEAR)
+                self.assertEqual(set(self.colours_at(screen.grab(self.session.display), points).values()),
+                                 {SMEAR}, "the parts painted over")
+                self.assertIsNotNone(self.probe.send(program.hwnd, message, wparam))
+                self.assertEqual(self.colours_at(self.wait_for_colours(points, expected), points), expected)
+
+    def points(self, program):
+        """Each part's window, screen point and system colour element, by the part's name."""
+        found = {}
+        for name, locate, x, y, element in POINTS:
+            hwnd = locate(program)
+            info = self.probe.info(hwnd)
+            (left, top), (width, height) = info.client_origin, info.client_size
+            found[name] = hwnd, (left + along(x, width), top + along(y, height)), element
+        return found
 
     def first_line(self, hwnd):
         """The screen rectangle of an edit control's first line: left, top, right, bottom."""
         info = self.probe.info(hwnd)
         (left, top), (width, _) = info.client_origin, info.client_size
         return left, top, left + width, top + FIRST_LINE_HEIGHT
+
+    @staticmethod
+    def colours_at(picture, points):
+        return {name: picture.pixel(*point) for name, (_, point, _) in points.items()}
 
     @staticmethod
     def colours_in(picture, rect):
@@ -89,9 +114,9 @@ class ColourChangeTest(SessionTest):
 
         def repainted():
             latest[:] = [screen.grab(self.session.display)]
-            return all(latest[0].pixel(*point) == expected[name] for name, (point, _) in points.items())
+            return self.colours_at(latest[0], points) == expected
         try:
-            wait_until(repainted, 10, "the window in the new colours", interval=0.2)
+            wait_until(repainted, 10, "the window in its colours", interval=0.2)
         except WaitTimeout:
             pass
         return latest[0]

@@ -23,3 +23,5 @@ struct TSysColorsBlock {
   COLORREF Before[SysColorsMax];
   int Done;
 };
+// Paints a window and its descendants in the colour of wParam (a COLORREF), without telling them.
+inline constexpr const wchar_t* SmearMessage = L"E2eSmear";

@@ -205,6 +205,12 @@ class Probe:
         words = answer.split(" ")
         return {int(element): tuple(bytes.fromhex(rgb)) for element, rgb in zip(words[::2], words[1::2])}
 
+    def smear(self, hwnd, colour):
+        """Paints the window and its descendants in one colour (r, g, b) inside their process, without
+        telling them: only a repaint of their own brings their picture back."""
+        if self._program_bitness().ask(f"smear {hwnd} {bytes(colour).hex()}")[0] != "ok":
+            raise ProbeError(f"window {hwnd} did not answer the smear")
+
     def send(self, hwnd, message, wparam=0, lparam=0):
         """Sends a message and returns its result once handled, or None when the window did not answer."""
         answer = self.ask(f"send {hwnd} {message} {wparam} {lparam}")[0]

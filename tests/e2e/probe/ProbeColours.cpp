@@ -1,10 +1,11 @@
-// The system colour change: made inside the program's process by the colour hook of GlyphHook.dll,
-// which a thread hook loads there.
+// The system colour change and a window painted over: both made inside the program's process by the
+// colour hook of GlyphHook.dll, which a thread hook loads there.
 #include "../glyphhook/GlyphHook.h"
 #include "ProbeCommands.h"
 
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -48,28 +49,33 @@ bool ReadPairs(const std::wstring& Text, TSysColorsBlock& Block) {
   return Block.Count > 0;
 }
 
+// Sends the message to the window with the colour hook set on its thread; false when it did not answer.
+bool SendThroughHook(HWND Window, const wchar_t* Message, WPARAM WParam) {
+  const auto Proc = reinterpret_cast<HOOKPROC>(
+      reinterpret_cast<void*>(::GetProcAddress(ColourHookDll(), SysColorsHookProcName)));
+  if (!Proc) throw std::runtime_error("GlyphHook.dll is missing or has no colour hook");
+  const HHOOK Hook =
+      ::SetWindowsHookExW(WH_CALLWNDPROC, Proc, ColourHookDll(), ::GetWindowThreadProcessId(Window, nullptr));
+  DWORD_PTR Ignored = 0;
+  const bool Answered = ::SendMessageTimeoutW(Window, ::RegisterWindowMessageW(Message), WParam, 0,
+                                              SMTO_ABORTIFHUNG, ChangeTimeoutMs, &Ignored);
+  ::UnhookWindowsHookEx(Hook);
+  return Answered;
+}
+
 } // namespace
 
 // syscolors HWND ELEMENT RRGGBB...: sets those system colours in the process of HWND's thread and
 // answers the colours they had, "ELEMENT RRGGBB..." in the same order, or "\?" when the program
 // did not answer.
 TAnswer CmdSysColors(const TWords& Args) {
-  const HWND Window = ParseWnd(Args.at(0));
-  const auto Proc = reinterpret_cast<HOOKPROC>(
-      reinterpret_cast<void*>(::GetProcAddress(ColourHookDll(), SysColorsHookProcName)));
-  if (!Proc) return {"error GlyphHook.dll is missing or has no colour hook"};
   const HANDLE Shared = ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
                                              sizeof(TSysColorsBlock), SysColorsBlockName);
   auto* Block = static_cast<TSysColorsBlock*>(::MapViewOfFile(Shared, FILE_MAP_ALL_ACCESS, 0, 0, 0));
   *Block = {};
   TAnswer Answer{"error expected ELEMENT RRGGBB pairs"};
   if (ReadPairs(Args.at(1), *Block)) {
-    const HHOOK Hook = ::SetWindowsHookExW(WH_CALLWNDPROC, Proc, ColourHookDll(),
-                                           ::GetWindowThreadProcessId(Window, nullptr));
-    DWORD_PTR Ignored = 0;
-    ::SendMessageTimeoutW(Window, ::RegisterWindowMessageW(SysColorsMessage), 0, 0, SMTO_ABORTIFHUNG,
-                          ChangeTimeoutMs, &Ignored);
-    ::UnhookWindowsHookEx(Hook);
+    SendThroughHook(ParseWnd(Args.at(0)), SysColorsMessage, 0);
     std::string Before;
     for (int Index = 0; Index < Block->Count; ++Index)
       Before +=
@@ -79,4 +85,10 @@ TAnswer CmdSysColors(const TWords& Args) {
   ::UnmapViewOfFile(Block);
   ::CloseHandle(Shared);
   return Answer;
+}
+
+// smear HWND RRGGBB: paints the window and its descendants in one colour inside the program's
+// process, without telling them, so that only a repaint of their own brings their picture back.
+TAnswer CmdSmear(const TWords& Args) {
+  return {SendThroughHook(ParseWnd(Args.at(0)), SmearMessage, ColourOf(Args.at(1))) ? "ok" : "\\?"};
 }

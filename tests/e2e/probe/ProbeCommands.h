@@ -32,8 +32,9 @@ TAnswer CmdWindows(const TWords& Args);
 // A window's text against its own font, inside the program's process (ProbeGlyphs.cpp).
 TAnswer CmdGlyphs(const TWords& Args);
 
-// The system colours changed inside the program's process (ProbeColours.cpp).
+// The system colours changed inside the program's process; a window painted over (ProbeColours.cpp).
 TAnswer CmdSysColors(const TWords& Args);
+TAnswer CmdSmear(const TWords& Args);
 
 // Actions on the program's windows (ProbeActions.cpp).
 TAnswer CmdPost(const TWords& Args);

@@ -34,7 +34,7 @@ const TCommand Commands[] = {
     {L"events", 1, false, CmdEvents},   {L"ping", 0, false, [](const TWords&) { return TAnswer{"pong"}; }},
     {L"send", 4, false, CmdSend},       {L"refuse", 1, false, CmdRefuse},
     {L"allow", 0, false, CmdAllow},
-    {L"syscolors", 1, true, CmdSysColors},
+    {L"syscolors", 1, true, CmdSysColors}, {L"smear", 2, false, CmdSmear},
 };
 
 // Splits off the command name and its fixed words at single blanks; the rest stays whole.
