@@ -310,3 +310,21 @@ class Probe:
 
     def release_clipboard(self):
         self.ask("releaseclip")
+
+    def icons(self, hwnd):
+        """The icons the window holds, named by their pixels inside the program's process: (big, small,
+        static), each MAINICON, WINDOWICON, IDI_HAND (or another system icon), "none" or "other"; static
+        is what a SS_ICON static shows, "none" for any other window."""
+        answer = self._program_bitness().ask(f"icons {hwnd}")[0]
+        if answer == "\\?":
+            raise ProbeError(f"window {hwnd} did not answer the icon query")
+        big, small, static = answer.split(" ")
+        return big, small, static
+
+    def owner(self, hwnd):
+        """A top-level window's owner (0 for none) and extended style, or None once it is gone."""
+        answer = self.ask(f"owner {hwnd}")[0]
+        if answer == "gone":
+            return None
+        owner, ex_style = answer.split(" ")
+        return int(owner), int(ex_style)

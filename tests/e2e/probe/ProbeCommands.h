@@ -61,3 +61,7 @@ TAnswer CmdSendText(const TWords& Args);
 TAnswer CmdRawClip(const TWords& Args);
 TAnswer CmdHoldClip(const TWords& Args);
 TAnswer CmdReleaseClip(const TWords& Args);
+
+// Which icon goes where, and what gives a window its task-bar button (ProbeIcons.cpp).
+TAnswer CmdIcons(const TWords& Args);
+TAnswer CmdOwner(const TWords& Args);

@@ -35,6 +35,7 @@ const TCommand Commands[] = {
     {L"send", 4, false, CmdSend},       {L"refuse", 1, false, CmdRefuse},
     {L"allow", 0, false, CmdAllow},
     {L"syscolors", 1, true, CmdSysColors}, {L"smear", 2, false, CmdSmear},
+    {L"icons", 1, false, CmdIcons},   {L"owner", 1, false, CmdOwner},
 };
 
 // Splits off the command name and its fixed words at single blanks; the rest stays whole.
