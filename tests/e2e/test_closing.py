@@ -2,8 +2,15 @@
 the end of the session stops it at once without either."""
 import unittest
 
+from harness import keyboard
 from harness.cases import WM_CLOSE, SessionTest
+from harness.desktop import DesktopSession
 from harness.polling import wait_until
+from harness.program import Program
+
+APP_CLASS = "TApplication"
+WM_SYSCOMMAND = 0x0112
+SC_CLOSE = 0xF060
 
 
 def click_close_button(test):
@@ -18,33 +25,58 @@ def post_close(test):
     test.assertTrue(test.probe.post(test.program.hwnd, WM_CLOSE))
 
 
-# How the window is closed, and the key that dismisses the notice.
+def system_menu_close(test):
+    """The system menu's Close: the system command reaches the main window itself."""
+    test.assertTrue(test.probe.post(test.program.hwnd, WM_SYSCOMMAND, SC_CLOSE))
+
+
+def task_bar_close(test):
+    """The task bar's Close: the system command reaches the window that carries the task-bar button."""
+    test.assertTrue(test.probe.post(test.probe.find(APP_CLASS), WM_SYSCOMMAND, SC_CLOSE))
+
+
+def press_on_box(key):
+    # Wine gives the box no X focus of its own: the key goes to the box's X window.
+    return lambda test, box: test.program.press(key, hwnd=box.hwnd)
+
+
+# How the window is closed, and how the notice is dismissed.
 CLOSINGS = [
-    ("Close button", click_close_button, "Return"),
-    ("Alt+C", press_keys("alt+c"), "Return"),
+    ("Close button", click_close_button, press_on_box("Return")),
+    ("Alt+C", press_keys("alt+c"), press_on_box("Return")),
     # Wine without a window manager leaves Alt+F4 to the window's own key handling, like Windows does.
-    ("Alt+F4", press_keys("alt+F4"), "Return"),
-    ("WM_CLOSE", post_close, "Escape"),
+    ("Alt+F4", press_keys("alt+F4"), press_on_box("Return")),
+    ("WM_CLOSE", post_close, press_on_box("Escape")),
+    ("system menu's Close", system_menu_close, press_on_box("Return")),
+    ("task bar's Close", task_bar_close, press_on_box("Escape")),
 ]
 
 
-class ClosingTest(SessionTest):
+class CloseNoticeTest(SessionTest):
+    """Closing a running program and what follows; the subclasses say how the program is closed."""
+
+    def close_with_notice(self, close, dismiss):
+        """Closes the running program one way: one beep, the notice over the window still on screen, then
+        the end with code 0 once the notice is dismissed."""
+        bells_before = self.bells.settled_count()
+        close(self)
+        box = self.program.wait_box()
+        self.assertEqual(self.bells.settled_count() - bells_before, 1, "one beep before the notice")
+        self.assertEqual(box.caption, "Mivo")
+        self.assertIn("Kestrum", box.message)
+        self.assertTrue(self.program.info().visible, "the window stays on screen under the notice")
+        dismiss(self, box)
+        self.assertEqual(self.program.wait_exit(), 0)
+        self.assertEqual(self.bells.settled_count() - bells_before, 1)
+
+
+class ClosingTest(CloseNoticeTest):
 
     def test_each_way_of_closing_shows_the_notice_then_ends(self):
         for name, close, dismiss in CLOSINGS:
             with self.subTest(closing=name):
-                bells_before = self.bells.settled_count()
                 self.program = self.start_program()
-                close(self)
-                box = self.program.wait_box()
-                self.assertEqual(self.bells.settled_count() - bells_before, 1, "one beep before the notice")
-                self.assertEqual(box.caption, "Mivo")
-                self.assertIn("Kestrum", box.message)
-                self.assertTrue(self.program.info().visible, "the window stays on screen under the notice")
-                # Wine gives the box no X focus of its own: the key goes to the box's X window.
-                self.program.press(dismiss, hwnd=box.hwnd)
-                self.assertEqual(self.program.wait_exit(), 0)
-                self.assertEqual(self.bells.settled_count() - bells_before, 1)
+                self.close_with_notice(close, dismiss)
 
     # What Windows sends at log-off: WM_QUERYENDSESSION, answered yes, then WM_ENDSESSION.
     def test_end_of_session_stops_at_once(self):
@@ -54,6 +86,28 @@ class ClosingTest(SessionTest):
         self.assertEqual(self.probe.top("TMessageForm"), 0)
         self.assertEqual(self.new_bells(), 0)
         wait_until(lambda: self.probe.top("TfmExample") == 0, 5, "the main window to go")
+
+
+class TitleBarClosingTest(CloseNoticeTest):
+    """The title bar's close button, clicked where Wine draws title bars: on its virtual desktop."""
+
+    def setUp(self):
+        super().setUp()
+        self.desktop = DesktopSession(self.session)
+        self.addCleanup(self.desktop.stop)
+        self.probe = self.desktop.probe
+
+    def click_title_bar_close(self, _test):
+        keyboard.click(self.desktop.display, *self.desktop.close_button(self.program.hwnd))
+
+    def click_ok(self, _test, box):
+        ok = next(child for child in self.probe.tree(box.hwnd) if child.text == "OK")
+        keyboard.click(self.desktop.display, *ok.centre)
+
+    def test_the_close_button_shows_the_notice_then_ends(self):
+        self.program = Program(self.desktop)
+        self.addCleanup(self.program.stop)
+        self.close_with_notice(self.click_title_bar_close, self.click_ok)
 
 
 if __name__ == "__main__":

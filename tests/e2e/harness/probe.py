@@ -328,3 +328,19 @@ class Probe:
             return None
         owner, ex_style = answer.split(" ")
         return int(owner), int(ex_style)
+
+    def open_window(self):
+        """Opens a visible top-level window of the probe's own, another program than the one under test;
+        WM_CLOSE posted to it ends it."""
+        answer = self.ask("window")[0]
+        if answer == "failed":
+            raise ProbeError("the probe's window could not be opened")
+        return int(answer)
+
+    def foreground(self):
+        """The window the user works in now."""
+        return int(self.ask("foreground")[0])
+
+    def set_foreground(self, hwnd):
+        """Brings the window to the foreground, as Alt+Tab does; False when refused."""
+        return self.ask(f"setforeground {hwnd}")[0] == "ok"

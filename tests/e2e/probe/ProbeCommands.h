@@ -65,3 +65,8 @@ TAnswer CmdReleaseClip(const TWords& Args);
 // Which icon goes where, and what gives a window its task-bar button (ProbeIcons.cpp).
 TAnswer CmdIcons(const TWords& Args);
 TAnswer CmdOwner(const TWords& Args);
+
+// Activation between programs: a window of the probe's own, the foreground (ProbeActivation.cpp).
+TAnswer CmdWindow(const TWords& Args);
+TAnswer CmdForeground(const TWords& Args);
+TAnswer CmdSetForeground(const TWords& Args);

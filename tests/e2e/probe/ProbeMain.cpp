@@ -35,6 +35,8 @@ const TCommand Commands[] = {
     {L"send", 4, false, CmdSend},       {L"refuse", 1, false, CmdRefuse},
     {L"allow", 0, false, CmdAllow},
     {L"syscolors", 1, true, CmdSysColors}, {L"smear", 2, false, CmdSmear},
+    {L"window", 0, false, CmdWindow},   {L"foreground", 0, false, CmdForeground},
+    {L"setforeground", 1, false, CmdSetForeground},
     {L"icons", 1, false, CmdIcons},   {L"owner", 1, false, CmdOwner},
 };
 
