@@ -6,6 +6,7 @@
 #include "core/FormLoader.h"
 #include "headless/HeadlessWidgetSet.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -80,6 +81,28 @@ private:
   std::deque<std::string> FTexts; // keeps the raw words alive for the rows that point at them
 };
 
+bool InCoordinates(std::int64_t Value) {
+  return Value >= MinCoordinate && Value <= MaxCoordinate;
+}
+
+// Every bound of the control and its children, in the core and in its window, lies in the window
+// coordinate range, and no size is negative.
+void CheckBounds(const TControl& Control) {
+  for (const TRect& B : {Control.BoundsRect(), Headless().Bounds(Control)}) {
+    const std::int64_t Right = std::int64_t{B.Left} + B.Width;
+    const std::int64_t Bottom = std::int64_t{B.Top} + B.Height;
+    if (B.Width < 0 || B.Height < 0 || !InCoordinates(B.Left) || !InCoordinates(B.Top) ||
+        !InCoordinates(Right) || !InCoordinates(Bottom)) {
+      std::fprintf(stderr, "'%s' lies at %d,%d size %dx%d\n", Control.Name().c_str(), B.Left, B.Top, B.Width,
+                   B.Height);
+      std::abort();
+    }
+  }
+  if (const auto* Parent = dynamic_cast<const TWinControl*>(&Control))
+    for (const TControl* Child : Parent->Controls())
+      CheckBounds(*Child);
+}
+
 THandlerTable Handlers() {
   THandlerTable Table;
   Table.Notify["Click"] = [](TObject*) {};
@@ -112,5 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Form.CreateWindow();
   Form.DoActivate();
   Form.DoResize(Reader.Below(65536), Reader.Below(65536));
+  CheckBounds(Form);
   return 0;
 }

@@ -256,6 +256,7 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
       // Places and sizes travel in 16 bits in window messages; densities and heights divide.
       {"width", RunRow, [](TControlDef& R) { R.Width = -1; }, "'bbRun' has a place or size out of range"},
       {"left", RunRow, [](TControlDef& R) { R.Left = 32768; }, "'bbRun' has a place or size out of range"},
+      {"right edge", RunRow, [](TControlDef& R) { R.Left = 32767; }, "'bbRun' has a place or size out of range"},
       {"form height", FormRow, [](TControlDef& R) { R.Height = INT_MIN; }, "'fmExample' has a place or size"},
       {"font height", RunRow, [](TControlDef& R) { R.Settings.FontHeight = 40000; },
        "'bbRun' has a font height"},
@@ -285,7 +286,7 @@ TEST(WindowDefinition, ScalingStaysInTheCoordinateRange) {
   std::vector<TControlDef> Rows(fmExampleDefinition().begin(), fmExampleDefinition().end());
   Rows[0].Settings.FontHeight = 32767;
   for (TControlDef& Row : Rows | std::views::drop(1))
-    Row = {Row.Name, Row.ClassName, Row.Parent, 32767, -32768, 32767, 32767, alNone, Row.TabOrder, {}};
+    Row = {Row.Name, Row.ClassName, Row.Parent, 0, -32768, 32767, 32767, alNone, Row.TabOrder, {}};
   Rows[1].Settings.FontHeight = 32767;
   const THandlerTable Handlers = DoNothingHandlers();
   TBlankExample Form;

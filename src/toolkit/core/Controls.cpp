@@ -23,9 +23,11 @@ TForm* TControl::ParentForm() {
   return dynamic_cast<TForm*>(Control);
 }
 
+// Whatever computed them (scaling, alignment, a label's text), bounds stay inside window coordinates.
 void TControl::SetBounds(const TRect& Bounds) {
-  if (Bounds == FBounds) return;
-  FBounds = Bounds;
+  const TRect Held = HeldToCoordinates(Bounds);
+  if (Held == FBounds) return;
+  FBounds = Held;
   if (FHandle) WidgetSet().SetBounds(*this, FBounds);
 }
 

@@ -99,7 +99,9 @@ void CheckRanges(const TControlDef& Row) {
     return EFormDefinitionError(std::string("Control '") + Row.Name + "' has " + What + " out of range");
   };
   if (!InRange(Row.Left, MinCoordinate, MaxCoordinate) || !InRange(Row.Top, MinCoordinate, MaxCoordinate) ||
-      !InRange(Row.Width, 0, MaxCoordinate) || !InRange(Row.Height, 0, MaxCoordinate))
+      !InRange(Row.Width, 0, MaxCoordinate) || !InRange(Row.Height, 0, MaxCoordinate) ||
+      !InRange(Row.Left + Row.Width, MinCoordinate, MaxCoordinate) ||
+      !InRange(Row.Top + Row.Height, MinCoordinate, MaxCoordinate))
     throw Fault("a place or size");
   const TControlSettings& S = Row.Settings;
   if (!InRange(S.FontHeight, 0, MaxCoordinate)) throw Fault("a font height");

@@ -223,10 +223,11 @@ bool TForm::DoKeyUp(TKey Key) {
   return FActiveControl && FActiveControl->DoKeyUp(Key);
 }
 
+// A client area larger than window coordinates carry is laid out as the largest they do.
 void TForm::DoResize(int ClientWidth, int ClientHeight) {
-  FClientWidth = ClientWidth;
-  FClientHeight = ClientHeight;
-  Realign(*this, ClientWidth, ClientHeight);
+  FClientWidth = std::clamp(ClientWidth, 0, MaxCoordinate);
+  FClientHeight = std::clamp(ClientHeight, 0, MaxCoordinate);
+  Realign(*this, FClientWidth, FClientHeight);
 }
 
 void TForm::Realign(TWinControl& Parent, int Width, int Height) {

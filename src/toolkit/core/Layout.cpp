@@ -46,7 +46,9 @@ std::vector<TRect> AlignControls(int ClientWidth, int ClientHeight, std::span<co
 }
 
 int VerticalScrollRange(std::span<const TAlignItem> Items) {
-  return std::accumulate(Items.begin(), Items.end(), 0, [](int Sum, const TAlignItem& Item) {
-    return Item.Align == alBottom ? Sum + Item.Bounds.Height : Sum;
-  });
+  const long long Range =
+      std::accumulate(Items.begin(), Items.end(), 0LL, [](long long Sum, const TAlignItem& Item) {
+        return Item.Align == alBottom ? Sum + Item.Bounds.Height : Sum;
+      });
+  return static_cast<int>(std::min<long long>(Range, MaxCoordinate));
 }

@@ -1,6 +1,7 @@
 // Plain value types shared by the controls: geometry, fonts, colours and the settings' enumerations.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +30,15 @@ struct TRect {
   int Bottom() const { return Top + Height; }
   bool operator==(const TRect&) const = default;
 };
+
+// The rectangle kept inside window coordinates: its place, and its far edges through its size.
+inline TRect HeldToCoordinates(TRect Bounds) {
+  Bounds.Left = std::clamp(Bounds.Left, MinCoordinate, MaxCoordinate);
+  Bounds.Top = std::clamp(Bounds.Top, MinCoordinate, MaxCoordinate);
+  Bounds.Width = std::clamp(Bounds.Width, 0, MaxCoordinate - Bounds.Left);
+  Bounds.Height = std::clamp(Bounds.Height, 0, MaxCoordinate - Bounds.Top);
+  return Bounds;
+}
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 using enum TAlign;
