@@ -3,6 +3,7 @@
 // input bytes in the fuzz target.
 #pragma once
 
+#include "KeyTranslation.h"
 #include "MivoU.h"
 #include "headless/HeadlessWidgetSet.h"
 
@@ -14,7 +15,6 @@
 
 namespace FieldActions {
 
-inline constexpr char32_t NoChar = 0xFFFFFFFF;
 // The characters the field takes as commands: none of them is ever refused.
 inline constexpr char32_t CommandChars[] = {U'\r', U'\t', U'\b', U'\x1b', U'\x03', U'\x16', U'\x18'};
 inline constexpr TKey Keys[] = {vkLeft,   vkRight, vkUp,     vkDown,   vkHome,  vkEnd, vkDelete,
@@ -27,21 +27,6 @@ inline bool IsCommand(char32_t Char) {
 
 inline bool IsDigit(char32_t Char) {
   return Char >= U'0' && Char <= U'9';
-}
-
-// The character TranslateMessage makes of a key the core leaves, as far as these keys go.
-inline char32_t CharOf(TKey Key, TShiftState Shift) {
-  if (Shift.Alt) return NoChar;
-  if (Key >= 'A' && Key <= 'Z') return Shift.Ctrl ? Key & 0x1Fu : Shift.Shift ? Key : Key + 0x20u;
-  if (Key == '5') return Shift.Shift ? U'%' : U'5';
-  if (Key == 0x65) return U'5'; // the numeric pad's 5
-  switch (Key) {
-  case vkBack: return Shift.Ctrl ? U'\x7f' : U'\b';
-  case vkReturn: return Shift.Ctrl ? U'\n' : U'\r';
-  case vkEscape: return U'\x1b';
-  case vkSpace: return U' ';
-  default: return NoChar;
-  }
 }
 
 } // namespace FieldActions
@@ -74,7 +59,7 @@ public:
       const TKey Key = Keys[Source.Below(static_cast<int>(std::size(Keys)))];
       const TShiftState Shift{.Shift = Percent(Source, 30), .Ctrl = Percent(Source, 20)};
       What << "key 0x" << std::hex << Key << (Shift.Shift ? " Shift" : "") << (Shift.Ctrl ? " Ctrl" : "");
-      Stroke(Key, Shift, CharOf(Key, Shift));
+      Stroke(Key, Shift, TranslatedChar(Key, Shift));
       break;
     }
     case 3:

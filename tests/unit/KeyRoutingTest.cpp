@@ -1,10 +1,10 @@
 // The main window's key routing: which key presses which button, moves the focus, or is left to
 // the focused control, as the win32 loop asks the core at each key down.
+#include "KeyTranslation.h"
 #include "ProgramFixture.h"
 
 namespace {
 
-constexpr char32_t NoChar = 0xFFFFFFFF;
 constexpr TShiftState Shift{.Shift = true};
 constexpr TShiftState Ctrl{.Ctrl = true};
 constexpr TShiftState Alt{.Alt = true};
@@ -13,49 +13,48 @@ struct TRouteCase {
   const char* Focus;
   TKey Key;
   TShiftState State;
-  char32_t Char; // what TranslateMessage makes of the key when the core leaves it
   const char* Pressed;
   const char* FocusAfter;
   bool Consumed;
 };
 
 const TRouteCase Cases[] = {
-    {"edInput", vkReturn, {}, U'\r', "bbRun", "edInput", true},
-    {"edInput", vkReturn, Shift, U'\r', "", "edInput", false},
-    {"edInput", vkReturn, Ctrl, U'\n', "", "edInput", false},
-    {"edInput", vkReturn, Alt, NoChar, "", "edInput", false},
-    {"edInput", 'C', Alt, NoChar, "bbClose", "edInput", true},
-    {"edInput", 'C', {}, U'c', "", "edInput", false},
-    {"edInput", 'X', Alt, NoChar, "", "edInput", true}, // no such mnemonic: swallowed
-    {"edInput", vkF4, Alt, NoChar, "", "edInput", false},
-    {"edInput", vkEscape, {}, U'\x1b', "", "edInput", false},
-    {"edInput", vkSpace, {}, U' ', "", "edInput", false},
-    {"edInput", vkLeft, {}, NoChar, "", "edInput", true},
-    {"edInput", vkTab, {}, U'\t', "", "mmOutput", true},
-    {"edInput", vkTab, Shift, U'\t', "", "bbClose", true},
-    {"bbRun", vkReturn, {}, U'\r', "bbRun", "bbRun", true},
-    {"bbRun", vkSpace, {}, U' ', "bbRun", "bbRun", true},
-    {"bbRun", 'C', {}, U'c', "bbClose", "bbRun", true},
-    {"bbRun", 'C', Shift, U'C', "bbClose", "bbRun", true},
-    {"bbRun", 'C', Ctrl, U'\x03', "", "bbRun", false},
-    {"bbRun", 0x63, {}, U'3', "", "bbRun", false}, // numeric pad 3 shares its code with 'c'
-    {"bbRun", vkRight, {}, NoChar, "", "bbClose", true},
-    {"bbRun", vkDown, {}, NoChar, "", "bbClose", true},
-    {"bbRun", vkLeft, {}, NoChar, "", "bbClose", true},
-    {"bbRun", vkUp, {}, NoChar, "", "bbClose", true},
-    {"bbRun", vkEscape, {}, U'\x1b', "", "bbRun", false},
-    {"bbRun", vkTab, Shift, U'\t', "", "mmOutput", true},
-    {"bbClose", vkReturn, {}, U'\r', "bbClose", "bbClose", true},
-    {"bbClose", vkSpace, {}, U' ', "bbClose", "bbClose", true},
-    {"bbClose", vkRight, {}, NoChar, "", "bbRun", true}, // from the last back to the first
-    {"bbClose", vkLeft, {}, NoChar, "", "bbRun", true},
-    {"bbClose", vkTab, {}, U'\t', "", "edInput", true},
-    {"mmOutput", vkReturn, {}, U'\r', "", "mmOutput", false}, // the memo's own line break
-    {"mmOutput", 'C', {}, U'c', "", "mmOutput", false},
-    {"mmOutput", 'C', Alt, NoChar, "bbClose", "mmOutput", true},
-    {"mmOutput", vkEscape, {}, U'\x1b', "", "mmOutput", false},
-    {"mmOutput", vkLeft, {}, NoChar, "", "mmOutput", false},
-    {"mmOutput", vkTab, {}, U'\t', "", "bbRun", true},
+    {"edInput", vkReturn, {}, "bbRun", "edInput", true},
+    {"edInput", vkReturn, Shift, "", "edInput", false},
+    {"edInput", vkReturn, Ctrl, "", "edInput", false},
+    {"edInput", vkReturn, Alt, "", "edInput", false},
+    {"edInput", 'C', Alt, "bbClose", "edInput", true},
+    {"edInput", 'C', {}, "", "edInput", false},
+    {"edInput", 'X', Alt, "", "edInput", true}, // no such mnemonic: swallowed
+    {"edInput", vkF4, Alt, "", "edInput", false},
+    {"edInput", vkEscape, {}, "", "edInput", false},
+    {"edInput", vkSpace, {}, "", "edInput", false},
+    {"edInput", vkLeft, {}, "", "edInput", true},
+    {"edInput", vkTab, {}, "", "mmOutput", true},
+    {"edInput", vkTab, Shift, "", "bbClose", true},
+    {"bbRun", vkReturn, {}, "bbRun", "bbRun", true},
+    {"bbRun", vkSpace, {}, "bbRun", "bbRun", true},
+    {"bbRun", 'C', {}, "bbClose", "bbRun", true},
+    {"bbRun", 'C', Shift, "bbClose", "bbRun", true},
+    {"bbRun", 'C', Ctrl, "", "bbRun", false},
+    {"bbRun", 0x63, {}, "", "bbRun", false}, // numeric pad 3 shares its code with 'c'
+    {"bbRun", vkRight, {}, "", "bbClose", true},
+    {"bbRun", vkDown, {}, "", "bbClose", true},
+    {"bbRun", vkLeft, {}, "", "bbClose", true},
+    {"bbRun", vkUp, {}, "", "bbClose", true},
+    {"bbRun", vkEscape, {}, "", "bbRun", false},
+    {"bbRun", vkTab, Shift, "", "mmOutput", true},
+    {"bbClose", vkReturn, {}, "bbClose", "bbClose", true},
+    {"bbClose", vkSpace, {}, "bbClose", "bbClose", true},
+    {"bbClose", vkRight, {}, "", "bbRun", true}, // from the last back to the first
+    {"bbClose", vkLeft, {}, "", "bbRun", true},
+    {"bbClose", vkTab, {}, "", "edInput", true},
+    {"mmOutput", vkReturn, {}, "", "mmOutput", false}, // the memo's own line break
+    {"mmOutput", 'C', {}, "", "mmOutput", false},
+    {"mmOutput", 'C', Alt, "bbClose", "mmOutput", true},
+    {"mmOutput", vkEscape, {}, "", "mmOutput", false},
+    {"mmOutput", vkLeft, {}, "", "mmOutput", false},
+    {"mmOutput", vkTab, {}, "", "bbRun", true},
 };
 
 } // namespace
@@ -74,10 +73,11 @@ protected:
 
   // As the win32 loop: the key down first; a key the core leaves goes on to the native control,
   // which gets its character (none with Alt: that is a system character); then the key up.
-  bool Deliver(TKey Key, TShiftState State, char32_t Char) {
+  bool Deliver(TKey Key, TShiftState State) {
+    const char32_t Char = TranslatedChar(Key, State);
     bool Consumed = false;
     Application->Dispatch([&] { Consumed = Form->DoKeyDown(Key, State); });
-    if (!Consumed && Char != NoChar && !State.Alt) Headless().TypeChar(*Form, Char);
+    if (!Consumed && Char != NoChar) Headless().TypeChar(*Form, Char);
     Headless().KeyUp(*Form, Key);
     return Consumed;
   }
@@ -91,7 +91,7 @@ TEST_F(KeyRouting, KeysPressButtonsMoveTheFocusOrStayWithTheControl) {
                                     << (C.State.Shift ? " Shift" : "") << (C.State.Ctrl ? " Ctrl" : "")
                                     << (C.State.Alt ? " Alt" : ""));
     Begin(C.Focus);
-    EXPECT_EQ(Deliver(C.Key, C.State, C.Char), C.Consumed);
+    EXPECT_EQ(Deliver(C.Key, C.State), C.Consumed);
     EXPECT_EQ(Pressed, C.Pressed);
     EXPECT_EQ(Form->ActiveControl()->Name(), C.FocusAfter);
     EXPECT_EQ(Application->Terminated(), Pressed == "bbClose");

@@ -1,5 +1,6 @@
 // The number field in the running program: keys, characters, clicks and the clipboard as the
 // win32 backend delivers them, checked on the cells, the highlight, the view and the beeps.
+#include "KeyTranslation.h"
 #include "ProgramFixture.h"
 
 #include <algorithm>
@@ -10,43 +11,37 @@ namespace {
 
 // One key stroke as the win32 loop sees it: a key down, then (if nobody consumed it) the
 // character TranslateMessage makes of it. Key 0: a character typed without a key of its own.
-constexpr char32_t NoChar = 0xFFFFFFFF;
 struct TStroke {
   TKey Key = 0;
   TShiftState Shift;
   char32_t Char = NoChar;
 };
 
-// Named keys and the character each makes without Ctrl.
-const std::map<std::string, std::pair<TKey, char32_t>> NamedKeys = {
-    {"<Left>", {vkLeft, NoChar}},   {"<Right>", {vkRight, NoChar}}, {"<Up>", {vkUp, NoChar}},
-    {"<Down>", {vkDown, NoChar}},   {"<Home>", {vkHome, NoChar}},   {"<End>", {vkEnd, NoChar}},
-    {"<Del>", {vkDelete, NoChar}},  {"<Ins>", {vkInsert, NoChar}},  {"<BS>", {vkBack, U'\b'}},
-    {"<Esc>", {vkEscape, U'\x1b'}}, {"<Enter>", {vkReturn, U'\r'}}, {"<Tab>", {vkTab, U'\t'}},
-    {"<Space>", {vkSpace, U' '}},
+const std::map<std::string, TKey> NamedKeys = {
+    {"<Left>", vkLeft},   {"<Right>", vkRight}, {"<Up>", vkUp},        {"<Down>", vkDown},
+    {"<Home>", vkHome},   {"<End>", vkEnd},     {"<Del>", vkDelete},   {"<Ins>", vkInsert},
+    {"<BS>", vkBack},     {"<Esc>", vkEscape},  {"<Enter>", vkReturn}, {"<Tab>", vkTab},
+    {"<Space>", vkSpace},
 };
 
 // "S-", "C-" and "A-" prefixes add Shift, Ctrl and Alt; "<Name>" is a key, "U+HHHH" a character
-// alone, any other single character its key and character (Ctrl+letter: the control character).
+// alone, a letter or digit its key (with the character the keyboard makes of it), any other single
+// character that character alone.
 TStroke ParseStroke(std::string Token) {
-  TShiftState Shift;
+  TStroke Stroke;
   while (Token.size() > 2 && Token[1] == '-') {
-    (Token[0] == 'S' ? Shift.Shift : Token[0] == 'C' ? Shift.Ctrl : Shift.Alt) = true;
+    (Token[0] == 'S' ? Stroke.Shift.Shift : Token[0] == 'C' ? Stroke.Shift.Ctrl : Stroke.Shift.Alt) = true;
     Token.erase(0, 2);
   }
-  TStroke Stroke;
   if (const auto It = NamedKeys.find(Token); It != NamedKeys.end())
-    std::tie(Stroke.Key, Stroke.Char) = It->second;
+    Stroke.Key = It->second;
   else if (Token.starts_with("U+"))
     Stroke.Char = static_cast<char32_t>(std::stoul(Token.substr(2), nullptr, 16));
   else if (const char Char = Token.at(0); std::isalnum(static_cast<unsigned char>(Char)))
-    std::tie(Stroke.Key, Stroke.Char) = std::pair{static_cast<TKey>(std::toupper(Char)), char32_t(Char)};
+    Stroke.Key = static_cast<TKey>(std::toupper(Char));
   else
     Stroke.Char = static_cast<unsigned char>(Char);
-  Stroke.Shift = Shift;
-  if (Shift.Ctrl && Stroke.Key >= 'A' && Stroke.Key <= 'Z') Stroke.Char = Stroke.Key & 0x1Fu; // Ctrl+C: 0x03
-  if (Shift.Ctrl && Stroke.Key == vkBack) Stroke.Char = U'\x7f';
-  if (Shift.Ctrl && Stroke.Key == vkReturn) Stroke.Char = U'\n';
+  if (Stroke.Key) Stroke.Char = TranslatedChar(Stroke.Key, Stroke.Shift);
   return Stroke;
 }
 
