@@ -54,6 +54,12 @@ class KeysTest(FocusMixin, SharedProgramTest):
         self.hwnds = self.control_hwnds(self.program)
         self.blank_field()
 
+    # The unit tests deliver each key with the character the keyboard makes of it, from one shared
+    # translation (tests/unit/KeyTranslation.h); here it meets the keyboard of the program's thread.
+    def test_the_unit_tests_translate_keys_as_the_keyboard_does(self):
+        differences = self.probe.key_check(self.program.hwnd)
+        self.assertEqual(differences, [], "key shift ctrl: tests' translation, keyboard's\n" + "\n".join(differences))
+
     def blank_field(self):
         """Puts the focus into the field and blanks every cell."""
         self.move_focus(self.program, "edInput")

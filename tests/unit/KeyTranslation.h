@@ -16,10 +16,11 @@ inline constexpr char32_t TranslatedChar(TKey Key, TShiftState Shift) {
     if (Shift.Ctrl) return NoChar;
     return Shift.Shift ? U")!@#$%^&*("[Key - '0'] : char32_t{Key};
   }
-  if (Key >= 0x60 && Key <= 0x69) return U'0' + (Key - 0x60u); // the numeric pad, Num Lock on
+  // The numeric pad with Num Lock on; with Shift its keys arrive as navigation keys instead.
+  if (Key >= 0x60 && Key <= 0x69) return Shift.Shift || Shift.Ctrl ? NoChar : U'0' + (Key - 0x60u);
   switch (Key) {
   case vkBack: return Shift.Ctrl ? U'\x7f' : U'\b';
-  case vkReturn: return Shift.Ctrl ? U'\n' : U'\r';
+  case vkReturn: return !Shift.Ctrl ? U'\r' : Shift.Shift ? NoChar : U'\n';
   case vkEscape: return U'\x1b';
   case vkSpace: return U' ';
   case vkTab: return Shift.Ctrl ? NoChar : U'\t';

@@ -51,8 +51,11 @@ def build_probe(arch):
     build_windows_helper(arch, glob.glob(os.path.join(HERE, "glyphhook", "*.cpp")),
                          os.path.join(folder, "GlyphHook.dll"), hook_headers, flags=["-shared", "-Wl,--kill-at"])
     sources = sorted(glob.glob(os.path.join(HERE, "probe", "*.cpp")))
-    headers = glob.glob(os.path.join(HERE, "probe", "*.h")) + hook_headers
-    return build_windows_helper(arch, sources, os.path.join(folder, "probe.exe"), headers)
+    # The keyboard check compiles the unit tests' key translation, which names the toolkit's key codes.
+    shared = [os.path.join(HERE, "..", "unit", "KeyTranslation.h"), os.path.join(REPO, "src", "toolkit", "core", "Keys.h")]
+    headers = glob.glob(os.path.join(HERE, "probe", "*.h")) + hook_headers + shared
+    return build_windows_helper(arch, sources, os.path.join(folder, "probe.exe"), headers,
+                                flags=["-I" + os.path.join(REPO, "src", "toolkit")])
 
 
 def build_uia_stub(arch):

@@ -329,9 +329,14 @@ class Probe:
         owner, ex_style = answer.split(" ")
         return int(owner), int(ex_style)
 
+    def key_check(self, hwnd):
+        """Where the unit tests' key translation and the keyboard of hwnd's thread disagree, one line
+        "VK SHIFT CTRL expected got" each."""
+        return self.ask(f"keycheck {hwnd}")
+
     def open_window(self):
-        """Opens a visible top-level window of the probe's own, another program than the one under test;
-        WM_CLOSE posted to it ends it."""
+        """Shows a top-level window of the probe's own, another program than the one under test, without
+        activating it; WM_CLOSE posted to it ends it."""
         answer = self.ask("window")[0]
         if answer == "failed":
             raise ProbeError("the probe's window could not be opened")

@@ -62,11 +62,14 @@ TAnswer CmdRawClip(const TWords& Args);
 TAnswer CmdHoldClip(const TWords& Args);
 TAnswer CmdReleaseClip(const TWords& Args);
 
-// Which icon goes where, and what gives a window its task-bar button (ProbeIcons.cpp).
-TAnswer CmdIcons(const TWords& Args);
-TAnswer CmdOwner(const TWords& Args);
+// The tests' key translation against the program's keyboard (ProbeKeys.cpp).
+TAnswer CmdKeyCheck(const TWords& Args);
 
 // Activation between programs: a window of the probe's own, the foreground (ProbeActivation.cpp).
 TAnswer CmdWindow(const TWords& Args);
 TAnswer CmdForeground(const TWords& Args);
 TAnswer CmdSetForeground(const TWords& Args);
+
+// Which icon goes where, and what gives a window its task-bar button (ProbeIcons.cpp).
+TAnswer CmdIcons(const TWords& Args);
+TAnswer CmdOwner(const TWords& Args);

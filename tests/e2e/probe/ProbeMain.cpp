@@ -16,6 +16,7 @@ struct TCommand {
 };
 
 const TCommand Commands[] = {
+    {L"keycheck", 1, false, CmdKeyCheck},
     {L"sendtext", 3, true, CmdSendText}, {L"rawclip", 0, true, CmdRawClip},
     {L"holdclip", 0, false, CmdHoldClip}, {L"releaseclip", 0, false, CmdReleaseClip},
     {L"top", 1, false, CmdTop},         {L"tops", 0, false, CmdTops},
@@ -35,9 +36,9 @@ const TCommand Commands[] = {
     {L"send", 4, false, CmdSend},       {L"refuse", 1, false, CmdRefuse},
     {L"allow", 0, false, CmdAllow},
     {L"syscolors", 1, true, CmdSysColors}, {L"smear", 2, false, CmdSmear},
+    {L"icons", 1, false, CmdIcons},   {L"owner", 1, false, CmdOwner},
     {L"window", 0, false, CmdWindow},   {L"foreground", 0, false, CmdForeground},
     {L"setforeground", 1, false, CmdSetForeground},
-    {L"icons", 1, false, CmdIcons},   {L"owner", 1, false, CmdOwner},
 };
 
 // Splits off the command name and its fixed words at single blanks; the rest stays whole.
