@@ -24,8 +24,9 @@ DWORD WINAPI WindowThread(void* Param) {
   Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   Class.lpszClassName = WindowClass;
   ::RegisterClassW(&Class); // fails harmlessly when an earlier window registered it
-  HWND Wnd = ::CreateWindowExW(0, WindowClass, L"Probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 240, 120,
-                               nullptr, nullptr, Class.hInstance, nullptr);
+  HWND Wnd = ::CreateWindowExW(0, WindowClass, L"Probe", WS_OVERLAPPEDWINDOW, 0, 0, 240, 120, nullptr,
+                               nullptr, Class.hInstance, nullptr);
+  if (Wnd) ::ShowWindow(Wnd, SW_SHOWNOACTIVATE);
   Start->Wnd = Wnd;
   ::SetEvent(Start->Ready);
   if (!Wnd) return 1;
@@ -39,8 +40,8 @@ DWORD WINAPI WindowThread(void* Param) {
 
 } // namespace
 
-// window: opens a visible top-level window of another program than the one under test, which becomes
-// active as a newly shown window does; answers its handle. WM_CLOSE posted to it ends it and its thread.
+// window: shows a top-level window of another program than the one under test, without activating it;
+// answers its handle. WM_CLOSE posted to it ends it and its thread.
 TAnswer CmdWindow(const TWords& /*Args*/) {
   TWindowStart Start{::CreateEventW(nullptr, TRUE, FALSE, nullptr), nullptr};
   HANDLE Thread = ::CreateThread(nullptr, 0, WindowThread, &Start, 0, nullptr);
