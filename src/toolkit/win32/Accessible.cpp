@@ -14,6 +14,9 @@
 // name beside the exe would win a static import.
 #include <oleacc.h>
 
+#include <new>
+#include <optional>
+
 namespace {
 
 LONG RoleOf(TAccessibleRole Role) {
@@ -35,7 +38,11 @@ HRESULT ReturnText(const std::string& Text, BSTR* Result) {
   if (!Result) return E_INVALIDARG;
   *Result = nullptr;
   if (Text.empty()) return S_FALSE;
-  *Result = ::SysAllocString(Widen(Text).c_str());
+  try {
+    *Result = ::SysAllocString(Widen(Text).c_str());
+  } catch (...) { // no exception may leave a COM call
+    return E_OUTOFMEMORY;
+  }
   return *Result ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -81,43 +88,41 @@ public:
 
   // IAccessible: what the core knows.
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override {
-    if (const TControl* Control = Own(Child)) return ReturnText(Control->Accessibility().Name, Name);
+    if (const auto Own = Facts(Child)) return ReturnText(Own->Name, Name);
     return FInner->get_accName(Child, Name);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Value) override {
-    if (const TControl* Control = Own(Child)) {
-      const TAccessibility Facts = Control->Accessibility();
-      if (Facts.Role != arText) return Value ? (*Value = nullptr, DISP_E_MEMBERNOTFOUND) : E_INVALIDARG;
-      return ReturnText(Facts.Value, Value);
+    if (const auto Own = Facts(Child)) {
+      if (Own->Role != arText) return Value ? (*Value = nullptr, DISP_E_MEMBERNOTFOUND) : E_INVALIDARG;
+      return ReturnText(Own->Value, Value);
     }
     return FInner->get_accValue(Child, Value);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Description) override {
-    if (const TControl* Control = Own(Child))
-      return ReturnText(Control->Accessibility().Description, Description);
+    if (const auto Own = Facts(Child)) return ReturnText(Own->Description, Description);
     return FInner->get_accDescription(Child, Description);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Role) override {
-    const TControl* Control = Own(Child);
-    if (!Control) return FInner->get_accRole(Child, Role);
+    const auto Own = Facts(Child);
+    if (!Own) return FInner->get_accRole(Child, Role);
     if (!Role) return E_INVALIDARG;
     Role->vt = VT_I4;
-    Role->lVal = RoleOf(Control->Accessibility().Role);
+    Role->lVal = RoleOf(Own->Role);
     return S_OK;
   }
   // The system's states, with the default and focused states as the core sees them.
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* State) override {
     const HRESULT Result = FInner->get_accState(Child, State);
-    const TControl* Control = Own(Child);
-    if (!Control || FAILED(Result) || State->vt != VT_I4) return Result;
-    const TAccessibility Facts = Control->Accessibility();
+    if (FAILED(Result) || State->vt != VT_I4) return Result;
+    const auto Own = Facts(Child);
+    if (!Own) return Result;
     State->lVal &= ~(STATE_SYSTEM_DEFAULT | STATE_SYSTEM_FOCUSED);
-    if (Facts.Default) State->lVal |= STATE_SYSTEM_DEFAULT;
-    if (Facts.Focused && ::GetFocus() == FWindow) State->lVal |= STATE_SYSTEM_FOCUSED;
+    if (Own->Default) State->lVal |= STATE_SYSTEM_DEFAULT;
+    if (Own->Focused && ::GetFocus() == FWindow) State->lVal |= STATE_SYSTEM_FOCUSED;
     return Result;
   }
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT Child, BSTR* Shortcut) override {
-    if (const TControl* Control = Own(Child)) return ReturnText(Control->Accessibility().Shortcut, Shortcut);
+    if (const auto Own = Facts(Child)) return ReturnText(Own->Shortcut, Shortcut);
     return FInner->get_accKeyboardShortcut(Child, Shortcut);
   }
 
@@ -142,9 +147,8 @@ public:
     return FInner->get_accSelection(Selection);
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Action) override {
-    if (const TControl* Control = Own(Child))
-      if (const TAccessibility Facts = Control->Accessibility(); !Facts.DefaultAction.empty())
-        return ReturnText(Facts.DefaultAction, Action);
+    if (const auto Own = Facts(Child); Own && !Own->DefaultAction.empty())
+      return ReturnText(Own->DefaultAction, Action);
     return FInner->get_accDefaultAction(Child, Action);
   }
   HRESULT STDMETHODCALLTYPE accSelect(LONG Flags, VARIANT Child) override {
@@ -163,8 +167,8 @@ public:
   // A press goes the way of a mouse click, posted: the command may open a modal box, which must not
   // run inside the reader's COM call. While a box is open the window takes no press.
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
-    const TControl* Control = Own(Child);
-    if (!Control || Control->Accessibility().DefaultAction.empty()) return FInner->accDoDefaultAction(Child);
+    const auto Own = Facts(Child);
+    if (!Own || Own->DefaultAction.empty()) return FInner->accDoDefaultAction(Child);
     if (Application && Application->ModalShowing()) return E_FAIL;
     return ::PostMessageW(FWindow, BM_CLICK, 0, 0) ? S_OK : E_FAIL;
   }
@@ -178,8 +182,17 @@ public:
 private:
   ~TAccessibleControl() { FInner->Release(); }
 
-  // The control when the question is about the window itself and the control still exists.
-  const TControl* Own(const VARIANT& Child) const { return IsSelf(Child) ? ControlOf(FWindow) : nullptr; }
+  // The core's facts when the question is about the window itself and its control still exists;
+  // none when they cannot be built (out of memory), and the system's object answers instead.
+  std::optional<TAccessibility> Facts(const VARIANT& Child) const {
+    const TControl* Control = IsSelf(Child) ? ControlOf(FWindow) : nullptr;
+    if (!Control) return std::nullopt;
+    try {
+      return Control->Accessibility();
+    } catch (...) { // no exception may leave a COM call
+      return std::nullopt;
+    }
+  }
 
   HWND FWindow;
   IAccessible* FInner;
@@ -244,7 +257,11 @@ LRESULT AnswerGetObject(HWND Window, WPARAM WParam, LPARAM LParam) {
   if (FAILED(Functions.CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
                                                  reinterpret_cast<void**>(&Inner))))
     return 0;
-  auto* Wrapped = new TAccessibleControl(Window, Inner);
+  auto* Wrapped = new (std::nothrow) TAccessibleControl(Window, Inner);
+  if (!Wrapped) {
+    Inner->Release();
+    return 0;
+  }
   const LRESULT Result = Functions.LresultFromObject(__uuidof(IAccessible), WParam, Wrapped);
   Wrapped->Release();
   return Result;
