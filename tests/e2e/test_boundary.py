@@ -26,15 +26,16 @@ class EscapedErrorTest(SessionTest):
                     ended = program.process.poll()
                     raise AssertionError(f"no report; the program {'ended' if ended is not None else 'runs'}"
                                          f"{f' with code {ended}' if ended is not None else ''}") from None
-                self.assertEqual(box.caption, faults.TITLE)
-                self.assertEqual(box.message, f"Error {number} escaped a window procedure")
-                icons = [child.hwnd for child in self.probe.tree(box.hwnd)
-                         if child.cls.upper() == "STATIC" and child.style & SS_TYPEMASK == SS_ICON]
-                self.assertEqual(len(icons), 1, "one icon")
-                self.assertEqual(self.probe.icons(icons[0])[2], "IDI_HAND", "the error icon")
-                program.press("Return", hwnd=box.hwnd)
-                program.wait_box_gone(box)
-                program.settle()
+                try:
+                    self.assertEqual(box.caption, faults.TITLE)
+                    self.assertEqual(box.message, f"Error {number} escaped a window procedure")
+                    icons = [self.probe.icons(child.hwnd)[2] for child in self.probe.tree(box.hwnd)
+                             if child.cls.upper() == "STATIC" and child.style & SS_TYPEMASK == SS_ICON]
+                    self.assertEqual(icons, ["IDI_HAND"], "the error icon")
+                finally:
+                    program.press("Return", hwnd=box.hwnd)
+                    program.wait_box_gone(box)
+                    program.settle()
         self.assertIsNone(program.process.poll(), "the program runs")
         wait_until(lambda: program.focused() == program.field, 10, "the focus back in the field")
         program.type("6")

@@ -50,11 +50,9 @@ class BoxLook:
         icons = [child for child in statics if child.style & SS_TYPEMASK == SS_ICON]
         texts = [child for child in statics if child.style & SS_TYPEMASK != SS_ICON]
         self.assertEqual([child.text for child in texts], [case.text], "one text, the message")
-        if case.error:
-            self.assertEqual(len(icons), 1, "an error report shows one icon")
-            self.assertEqual(probe.icons(icons[0].hwnd)[2], "IDI_HAND", "the icon is the error icon")
-        else:
-            self.assertEqual(icons, [], "a plain message shows no icon")
+        shown = [probe.icons(child.hwnd)[2] for child in icons]
+        self.assertEqual(shown, ["IDI_HAND"] if case.error else [],
+                         "the error icon on an error report, no icon on a plain message")
 
         # The text's width unwrapped and its line height, in its own font in the program's process.
         _, _, unwrapped, line, _ = probe.glyphs(texts[0].hwnd)
@@ -71,8 +69,8 @@ class BoxLook:
         # Centred on the screen, never off its top-left corner.
         left, top, right, bottom = probe.info(hwnd).rect
         expected = (max(0, (screen_width - (right - left)) // 2), max(0, (screen_height - (bottom - top)) // 2))
-        self.assertLessEqual(abs(left - expected[0]), 1, f"left edge {left}, centred at {expected[0]}")
-        self.assertLessEqual(abs(top - expected[1]), 1, f"top edge {top}, centred at {expected[1]}")
+        self.assertAlmostEqual(left, expected[0], delta=1, msg="the left edge, centred")
+        self.assertAlmostEqual(top, expected[1], delta=1, msg="the top edge, centred")
 
 
 class RefusalLookTest(SessionTest, BoxLook):
