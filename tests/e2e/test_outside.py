@@ -15,6 +15,7 @@ WM_COMMAND = 0x0111
 WM_IME_CHAR = 0x0286
 EM_REPLACESEL = 0x00C2
 BM_CLICK = 0x00F5
+E_INVALIDARG = 0x80070057
 
 
 def report(number, *factors):
@@ -50,6 +51,9 @@ class OutsideTest(ProgramTest):
             ("12", "WM_UNICHAR x", lambda: send(field, WM_UNICHAR, ord("x")), 0, "12        ", 1),
             ("12", "WM_IME_CHAR 7", lambda: send(field, WM_IME_CHAR, ord("7")), 0, "127       ", 0),
             ("12", "WM_IME_CHAR +", lambda: send(field, WM_IME_CHAR, ord("+")), 0, "12        ", 1),
+            ("456", "put_accValue 78", lambda: self.probe.set_accessible_value(field, "78"), 0, "78        ", 0),
+            ("456", "put_accValue x", lambda: self.probe.set_accessible_value(field, "x"), E_INVALIDARG,
+             "456       ", 1),
         ]
         for typed, what, act, answer, cells, bells in cases:
             with self.subTest(typed=typed, sent=what):
@@ -78,6 +82,7 @@ class OutsideTest(ProgramTest):
         self.assertEqual(self.probe.send(ok.hwnd, BM_CLICK), 0)
         self.assertTrue(self.probe.post(ok.parent, WM_COMMAND, 0, ok.hwnd))  # BN_CLICKED from OK
         self.assertEqual(self.probe.send_text(program.field, WM_SETTEXT, "123"), 0)
+        self.assertEqual(self.probe.set_accessible_value(program.field, "45"), E_INVALIDARG)
         self.probe.send_text(program.field, EM_REPLACESEL, "5")
         self.probe.send_text(program.memo, EM_REPLACESEL, "typed into the memo")
         self.assertTrue(self.probe.post(program.memo, WM_CHAR, ord("x")))

@@ -175,8 +175,13 @@ public:
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT Child, BSTR Name) override {
     return FInner->put_accName(Child, Name);
   }
+  // A reader setting a text control's value sets its text as any program would, so the control's own
+  // rule decides (the number field takes only its cells; nothing is taken while a box is open).
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT Child, BSTR Value) override {
-    return FInner->put_accValue(Child, Value);
+    const auto Own = Facts(Child);
+    if (!Own || Own->Role != arText) return FInner->put_accValue(Child, Value);
+    const LPARAM Text = reinterpret_cast<LPARAM>(Value ? Value : L"");
+    return ::SendMessageW(FWindow, WM_SETTEXT, 0, Text) ? S_OK : E_INVALIDARG;
   }
 
 private:

@@ -349,3 +349,9 @@ class Probe:
     def set_foreground(self, hwnd):
         """Brings the window to the foreground, as Alt+Tab does; False when refused."""
         return self.ask(f"setforeground {hwnd}")[0] == "ok"
+
+    def set_accessible_value(self, hwnd, text):
+        """A screen reader's put_accValue on the window's client object: the HRESULT as an unsigned
+        number (0 is S_OK), or None without an object."""
+        answer = self.ask(f"accset {hwnd} {escape(text)}")[0]
+        return None if answer == "\\?" else int(answer, 16)

@@ -81,6 +81,19 @@ TAnswer CmdAccDo(const TWords& Args) {
   return {Text};
 }
 
+// accset HWND TEXT: a screen reader setting the client object's value; answers the HRESULT in hex, or "\?".
+TAnswer CmdAccSet(const TWords& Args) {
+  IAccessible* Object = ClientObject(Args.at(0));
+  if (!Object) return {"\\?"};
+  BSTR Value = ::SysAllocString(Unescape(Args.at(1)).c_str());
+  const HRESULT Result = Object->put_accValue(Self(), Value);
+  ::SysFreeString(Value);
+  Object->Release();
+  char Text[16];
+  std::snprintf(Text, sizeof(Text), "%08lx", static_cast<unsigned long>(Result));
+  return {Text};
+}
+
 // hook FIRST LAST: watches WinEvents in that range from every process, out of context.
 TAnswer CmdHook(const TWords& Args) {
   const auto First = static_cast<DWORD>(ParseInt(Args.at(0)));

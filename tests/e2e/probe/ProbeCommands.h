@@ -48,6 +48,7 @@ TAnswer CmdLatency(const TWords& Args);
 // What a screen reader asks (ProbeAccessible.cpp).
 TAnswer CmdAcc(const TWords& Args);
 TAnswer CmdAccDo(const TWords& Args);
+TAnswer CmdAccSet(const TWords& Args);
 TAnswer CmdHook(const TWords& Args);
 TAnswer CmdEvents(const TWords& Args);
 

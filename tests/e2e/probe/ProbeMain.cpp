@@ -16,6 +16,7 @@ struct TCommand {
 };
 
 const TCommand Commands[] = {
+    {L"accset", 1, true, CmdAccSet},
     {L"keycheck", 1, false, CmdKeyCheck},
     {L"sendtext", 3, true, CmdSendText}, {L"rawclip", 0, true, CmdRawClip},
     {L"holdclip", 0, false, CmdHoldClip}, {L"releaseclip", 0, false, CmdReleaseClip},
