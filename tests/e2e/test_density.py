@@ -9,7 +9,7 @@ from harness.session import session
 DENSITIES = (96, 120, 144, 192)
 OUTER_SIZE = (440, 320)
 WM_SETTEXT = 0x000C
-DIGITS = "4" * 10  # a full field: the widest text it ever shows
+DIGITS = "4" * 10  # a full field (the digits of these fonts share one width)
 
 
 @dataclass
@@ -55,10 +55,16 @@ class Layout:
         return next(panel for panel in self.of("TPanel") if panel.hwnd == self.field.parent)
 
 
+def bounds_edges(bounds):
+    """Left, top, right and bottom of bounds given as left, top, width, height."""
+    left, top, width, height = bounds
+    return left, top, left + width, top + height
+
+
 def overlap(a, b):
     """Whether two bounds (left, top, width, height) share a pixel."""
-    return (max(a[0], b[0]) < min(a[0] + a[2], b[0] + b[2]) and
-            max(a[1], b[1]) < min(a[1] + a[3], b[1] + b[3]))
+    a, b = bounds_edges(a), bounds_edges(b)
+    return max(a[0], b[0]) < min(a[2], b[2]) and max(a[1], b[1]) < min(a[3], b[3])
 
 
 class DensityTest(unittest.TestCase):
@@ -92,33 +98,30 @@ class DensityTest(unittest.TestCase):
         finally:
             program.stop()
 
-    def each_density(self):
+    def test_the_window_keeps_its_outer_size_centred_on_the_screen(self):
         for dpi, layout in self.layouts.items():
             with self.subTest(dpi=dpi):
-                yield dpi, layout
-
-    def test_the_window_keeps_its_outer_size_centred_on_the_screen(self):
-        for _, layout in self.each_density():
-            left, top, right, bottom = layout.window.rect
-            self.assertEqual((right - left, bottom - top), OUTER_SIZE)
-            width, height = layout.screen
-            centred = (max(0, (width - OUTER_SIZE[0]) // 2), max(0, (height - OUTER_SIZE[1]) // 2))
-            self.assertEqual((left, top), centred)
+                left, top, right, bottom = layout.window.rect
+                self.assertEqual((right - left, bottom - top), OUTER_SIZE)
+                width, height = layout.screen
+                centred = (max(0, (width - OUTER_SIZE[0]) // 2), max(0, (height - OUTER_SIZE[1]) // 2))
+                self.assertEqual((left, top), centred)
 
     def test_banner_output_area_and_panels_tile_the_client_area(self):
-        for _, layout in self.each_density():
-            width, height = layout.window.client_size
-            banner = layout.banner.bounds
-            buttons = layout.button_panel.bounds
-            prompt = layout.prompt_panel.bounds
-            self.assertEqual(banner[:3], (0, 0, width))
-            self.assertGreater(buttons[3], 0)
-            self.assertGreater(prompt[3], 0)
-            self.assertEqual(buttons, (0, height - buttons[3], width, buttons[3]), "along the bottom edge")
-            self.assertEqual(prompt, (0, buttons[1] - prompt[3], width, prompt[3]), "right above the buttons")
-            banner_bottom = banner[1] + banner[3]
-            self.assertGreater(prompt[1], banner_bottom, "the output area keeps some height")
-            self.assertEqual(layout.one("TMemo").bounds, (0, banner_bottom, width, prompt[1] - banner_bottom))
+        for dpi, layout in self.layouts.items():
+            with self.subTest(dpi=dpi):
+                width, height = layout.window.client_size
+                banner = layout.banner.bounds
+                buttons = layout.button_panel.bounds
+                prompt = layout.prompt_panel.bounds
+                self.assertEqual(banner[:3], (0, 0, width))
+                self.assertGreater(buttons[3], 0)
+                self.assertGreater(prompt[3], 0)
+                self.assertEqual(buttons, (0, height - buttons[3], width, buttons[3]), "along the bottom")
+                self.assertEqual(prompt, (0, buttons[1] - prompt[3], width, prompt[3]), "above the buttons")
+                below_banner = banner[1] + banner[3]
+                self.assertGreater(prompt[1], below_banner, "the output area keeps some height")
+                self.assertEqual(layout.one("TMemo").bounds, (0, below_banner, width, prompt[1] - below_banner))
 
     # The prompt label, sized to its text, reaches past the room designed for it at 120 pixels per inch:
     # its 190 pixels end 4 pixels inside the field (at 186), over the field's edge and into the first
@@ -126,49 +129,52 @@ class DensityTest(unittest.TestCase):
     # 192 it ends 7 to 10 pixels short of the field). It then lies above the field, so its own text stays
     # whole, and hides less than half of the first cell.
     def test_controls_stay_inside_their_parents_without_overlapping(self):
-        for _, layout in self.each_density():
-            for parent in [layout.hwnd] + [panel.hwnd for panel in layout.of("TPanel")]:
-                width, height = layout.client_size(parent)
-                siblings = [child for child in layout.children if child.parent == parent]
-                for index, child in enumerate(siblings):
-                    left, top, child_width, child_height = child.bounds
-                    inside = left >= 0 and top >= 0 and left + child_width <= width and top + child_height <= height
-                    self.assertTrue(inside, f"{child.cls} {child.bounds} leaves {width} x {height}")
-                    for other in siblings[index + 1:]:
-                        if overlap(child.bounds, other.bounds):
-                            self.assertEqual((child.hwnd, other.hwnd), (layout.prompt.hwnd, layout.field.hwnd),
-                                             f"{child.cls} {child.bounds} overlaps {other.cls} {other.bounds}")
-            prompt_right = layout.prompt.screen[2]
-            cell = layout.texts[layout.field.hwnd][0] // len(DIGITS)
-            self.assertLess(prompt_right - layout.first_cell, cell / 2, "the prompt hides half a digit")
+        for dpi, layout in self.layouts.items():
+            with self.subTest(dpi=dpi):
+                for parent in [layout.hwnd] + [panel.hwnd for panel in layout.of("TPanel")]:
+                    width, height = layout.client_size(parent)
+                    siblings = [child for child in layout.children if child.parent == parent]
+                    for index, child in enumerate(siblings):
+                        left, top, right, bottom = bounds_edges(child.bounds)
+                        inside = left >= 0 and top >= 0 and right <= width and bottom <= height
+                        self.assertTrue(inside, f"{child.cls} {child.bounds} leaves {width} x {height}")
+                        for other in siblings[index + 1:]:
+                            if overlap(child.bounds, other.bounds):
+                                self.assertEqual((child.hwnd, other.hwnd), (layout.prompt.hwnd, layout.field.hwnd),
+                                                 f"{child.cls} {child.bounds} overlaps {other.cls} {other.bounds}")
+                prompt_right = layout.prompt.screen[2]
+                cell = layout.texts[layout.field.hwnd][0] // len(DIGITS)
+                self.assertLess(prompt_right - layout.first_cell, cell / 2, "the prompt hides half a digit")
 
     def test_the_field_and_the_buttons_show_their_text_whole(self):
-        for _, layout in self.each_density():
-            field = layout.field
-            digits_width, line = layout.texts[field.hwnd]
-            client = layout.infos[field.hwnd]
-            self.assertLessEqual(line, client.client_size[1], "the digits' line")
-            client_right = client.client_origin[0] + client.client_size[0]
-            self.assertLessEqual(layout.last_cell_end, client_right, f"ten digits of {digits_width} pixels")
-            for button in layout.of("TBitBtn"):
-                with self.subTest(button=button.text):
-                    text_width, text_line = layout.texts[button.hwnd]
-                    # The button's raised edge takes two pixels on each side.
-                    self.assertLessEqual(text_line + 4, button.bounds[3])
-                    self.assertLessEqual(text_width + 4, button.bounds[2])
+        for dpi, layout in self.layouts.items():
+            with self.subTest(dpi=dpi):
+                field = layout.field
+                digits_width, line = layout.texts[field.hwnd]
+                client = layout.infos[field.hwnd]
+                self.assertLessEqual(line, client.client_size[1], "the digits' line")
+                client_right = client.client_origin[0] + client.client_size[0]
+                self.assertLessEqual(layout.last_cell_end, client_right, f"ten digits of {digits_width} pixels")
+                for button in layout.of("TBitBtn"):
+                    with self.subTest(button=button.text):
+                        text_width, text_line = layout.texts[button.hwnd]
+                        # The button's raised edge takes two pixels on each side.
+                        self.assertLessEqual(text_line + 4, button.bounds[3])
+                        self.assertLessEqual(text_width + 4, button.bounds[2])
 
     # The banner takes the client width whatever its text: at 144 and 192 pixels per inch its text in its
     # own font (444 pixels under Wine) is wider than the client area (430), and is cut at the right; the
     # window keeps its outer size. Where it fits, it shows whole; its height always holds its line.
     def test_labels_show_their_whole_text_in_their_own_font(self):
-        for _, layout in self.each_density():
-            client_width = layout.window.client_size[0]
-            for label in layout.of("TLabel"):
-                with self.subTest(label=label.text):
-                    text_width, line = layout.texts[label.hwnd]
-                    width, height = layout.client_size(label.hwnd)
-                    self.assertGreaterEqual(width, min(text_width, client_width))
-                    self.assertGreaterEqual(height, line)
+        for dpi, layout in self.layouts.items():
+            with self.subTest(dpi=dpi):
+                client_width = layout.window.client_size[0]
+                for label in layout.of("TLabel"):
+                    with self.subTest(label=label.text):
+                        text_width, line = layout.texts[label.hwnd]
+                        width, height = layout.client_size(label.hwnd)
+                        self.assertGreaterEqual(width, min(text_width, client_width))
+                        self.assertGreaterEqual(height, line)
 
 
 if __name__ == "__main__":

@@ -9,9 +9,10 @@ namespace {
 
 constexpr int Densities[] = {96, 120, 144, 192};
 
-// Stand-ins for a font that grows with its height as "MS Sans Serif" does under Wine: the digit and
-// the line 13, 16, 20 and 26 pixels high for heights 11, 14, 17 and 22; a character about 0.52 of the
-// height wide, so the prompt measures 149 pixels at 96 and 190 at 120 pixels per inch.
+// Stand-ins for a font that grows with its height as "MS Sans Serif" does: the digit and the line 13,
+// 16, 20 and 26 pixels high for the window's heights 11, 14, 17 and 22 at 96, 120, 144 and 192 ppi (as
+// under Wine, where its bitmap sizes stop at 20); a character about 0.52 of the height wide, so the
+// prompt measures 149 pixels at 96 ppi (144 under Wine) and 190 at 120 (190 under Wine).
 int LineHeight(const TFont& Font) {
   return Font.Height + (Font.Height + 2) / 6;
 }
