@@ -4,7 +4,7 @@ the output area wherever its caret or selection is, and keeps what the user type
 import unittest
 
 from harness import faults, keyboard
-from harness.cases import WM_CLOSE, SessionTest
+from harness.cases import BLANK_FIELD, WM_CLOSE, SessionTest
 from harness.polling import wait_equal, wait_until
 
 WM_NULL = 0x0000
@@ -50,8 +50,11 @@ class OneActivationTest(SessionTest):
         wait_until(lambda: self.probe.focus(program.hwnd)[1] == program.hwnd, 10, "the main window active")
         self.assertIsNotNone(self.probe.send(program.hwnd, WM_NULL), "the program answers")
         wait_until(lambda: program.focused(), 10, "a focused control")
-        self.assertEqual(self.probe.focus(program.hwnd), (program.memo, program.hwnd),
-                         "the focus in the output area, FormActivate not run again")
+        focused, active = self.probe.focus(program.hwnd)
+        self.assertEqual(active, program.hwnd)
+        names = {program.field: "the number field", program.memo: "the output area"}
+        self.assertEqual(names.get(focused, f"window {focused}"), "the output area",
+                         "where the focus is: FormActivate must not run again")
 
     def test_closing_a_box_does_not_activate_the_form_again(self):
         # The error report returns the activation to the window without refocusing the field itself.
@@ -146,7 +149,10 @@ class AppendTest(SessionTest):
                     program.press("shift+Tab")
                     wait_equal(program.focused, program.field, 5, "the focus back in the field")
                     self.command("6")
-                    wait_equal(lambda: program.text(program.memo), before + REPORT_6, 30, "the report at the end")
+                    # The report goes into the output area in one edit, and the field is cleared with it.
+                    wait_equal(lambda: program.text(program.field), BLANK_FIELD, 30, "the field after the report")
+                    wait_until(lambda: program.text(program.memo) != before, 10, "the report")
+                    self.assertEqual(program.text(program.memo), before + REPORT_6, "the report at the very end")
                 finally:
                     program.stop()
 

@@ -60,6 +60,10 @@ class CloseNoticeTest(SessionTest):
         the end with code 0 once the notice is dismissed."""
         bells_before = self.bells.settled_count()
         close(self)
+        process = self.program.process
+        wait_until(lambda: self.program.boxes() or process.poll() is not None, 10, "the close notice")
+        if process.poll() is not None:
+            self.fail(f"the program ended with code {process.returncode} without the close notice")
         box = self.program.wait_box()
         self.assertEqual(self.bells.settled_count() - bells_before, 1, "one beep before the notice")
         self.assertEqual(box.caption, "Mivo")
