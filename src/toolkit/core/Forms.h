@@ -60,7 +60,7 @@ public:
   // Tells assistive technology a sentence through the form's live region, if it has one.
   void Announce(const std::string& Text);
   // Announces what was appended to the form's live regions since their last announcement.
-  void AnnounceAppended();
+  void AnnounceAppended() override;
 
   // Entry points for the backend.
   void DoActivate();
