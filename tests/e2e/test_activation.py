@@ -4,13 +4,11 @@ the output area wherever its caret or selection is, and keeps what the user type
 import unittest
 
 from harness import faults, keyboard
-from harness.cases import INITIAL_MEMO, WM_CLOSE, SessionTest
+from harness.cases import WM_CLOSE, SessionTest
 from harness.polling import wait_equal, wait_until
 
 WM_NULL = 0x0000
 REPORT_6 = "\r\nЧисло 6 разлагается на множители :\r\n2 в степени 1\r\n3 в степени 1\r\n"
-REPORT_360 = ("\r\nЧисло 360 разлагается на множители :\r\n"
-              "2 в степени 3\r\n3 в степени 2\r\n5 в степени 1\r\n")
 
 
 def click_away(test, _program, other):
@@ -86,31 +84,41 @@ class OneActivationTest(SessionTest):
                     program.stop()
 
 
-def click_into(test, memo, index):
+def click_into(test, index):
     """A click on the output area's character index: the caret goes there."""
-    x, y = test.probe.char_position(memo, index)
+    x, y = test.probe.char_position(test.program.memo, index)
     test.program.click_at(x + 1, y + 4)
 
 
-def type_in_middle(test, memo, text):
-    click_into(test, memo, text.index("3 в степени 2") + 2)
+def type_in_middle(test):
+    """A report first, so that the output area has lines; then text typed into the middle of one."""
+    test.command("360")
+    memo = test.program.memo
+    text = wait_until(lambda: "5 в степени 1\r\n" in (now := test.program.text(memo)) and now, 30,
+                      "the first report")
+    click_into(test, text.index("3 в степени 2") + 2)
     test.program.type("abc")
+    wait_until(lambda: "abc" in test.program.text(memo), 5, "the typed text in the output area")
+    test.assertNotEqual(test.program.text(memo).index("abc"), len(text), "typed in the middle")
 
 
-def select_lines_with_shift(test, memo, text):
-    type_in_middle(test, memo, text)
+def select_lines_with_shift(test):
+    type_in_middle(test)
     test.program.press("shift+Up", "shift+Up")
 
 
-def select_with_mouse(test, memo, text):
-    type_in_middle(test, memo, text)
-    start = test.probe.char_position(memo, text.index("Число 360") + 3)
-    end = test.probe.char_position(memo, text.index("5 в степени 1") + 3)
+def select_with_mouse(test):
+    type_in_middle(test)
+    text = test.program.text(test.program.memo)
+    start = test.probe.char_position(test.program.memo, text.index("Число 360") + 3)
+    end = test.probe.char_position(test.program.memo, text.index("5 в степени 1") + 3)
     test.program.drag((start[0] + 1, start[1] + 4), (end[0] + 1, end[1] + 4))
 
 
-# Where the output area's caret or selection is when the next command runs.
+# Where the output area's caret or selection is when the next command runs: where the program starts
+# it (before the end of the first line), after typing in the middle, over lines selected by keys or mouse.
 POSITIONS = [
+    ("caret where the program starts it", lambda test: test.program.press("Tab")),
     ("caret after typing in the middle", type_in_middle),
     ("lines selected with Shift+Up", select_lines_with_shift),
     ("lines selected with the mouse", select_with_mouse),
@@ -130,13 +138,9 @@ class AppendTest(SessionTest):
             with self.subTest(position=name):
                 self.program = program = self.start_program()
                 try:
-                    self.command("360")
-                    text = INITIAL_MEMO + REPORT_360
-                    wait_equal(lambda: program.text(program.memo), text, 30, "the first report")
-                    place(self, program.memo, text)
-                    wait_until(lambda: "abc" in program.text(program.memo), 5, "the typed text in the memo")
+                    place(self)
+                    wait_equal(program.focused, program.memo, 5, "the focus in the output area")
                     before = program.text(program.memo)
-                    self.assertNotEqual(before.index("abc"), len(text), "typed in the middle, not at the end")
                     start, _ = self.probe.selection(program.memo)
                     self.assertLess(start, len(before) - 2, "the caret or selection away from the end")
                     program.press("shift+Tab")
@@ -145,7 +149,6 @@ class AppendTest(SessionTest):
                     wait_equal(lambda: program.text(program.memo), before + REPORT_6, 30, "the report at the end")
                 finally:
                     program.stop()
-
 
 if __name__ == "__main__":
     unittest.main()

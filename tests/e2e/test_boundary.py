@@ -13,30 +13,35 @@ REPORT_6 = "\r\nЧисло 6 разлагается на множители :\r\
 
 class EscapedErrorTest(SessionTest):
 
+    @staticmethod
+    def state(program):
+        code = program.process.poll()
+        return "the program runs but does not answer" if code is None else f"the program ended with code {code}"
+
     def test_an_error_escaping_a_window_procedure_is_reported_and_the_program_goes_on(self):
         program = faults.FaultProgram(self.session)
         self.addCleanup(program.stop)
-        # Twice: the first report must leave the boundary ready for the next error.
+        # Twice: the first report must leave the boundary ready for the next error; the first failure
+        # ends the test, since a program that ended answers nothing after it.
         for number in (7, 8):
-            with self.subTest(error=number):
-                self.assertTrue(self.probe.post(program.trigger, ESCAPE, number), "the request could not be posted")
-                try:
-                    box = program.wait_box()
-                except AssertionError:
-                    ended = program.process.poll()
-                    raise AssertionError(f"no report; the program {'ended' if ended is not None else 'runs'}"
-                                         f"{f' with code {ended}' if ended is not None else ''}") from None
-                try:
-                    self.assertEqual(box.caption, faults.TITLE)
-                    self.assertEqual(box.message, f"Error {number} escaped a window procedure")
-                    icons = [self.probe.icons(child.hwnd)[2] for child in self.probe.tree(box.hwnd)
-                             if child.cls.upper() == "STATIC" and child.style & SS_TYPEMASK == SS_ICON]
-                    self.assertEqual(icons, ["IDI_HAND"], "the error icon")
-                finally:
-                    program.press("Return", hwnd=box.hwnd)
-                    program.wait_box_gone(box)
-                    program.settle()
-        self.assertIsNone(program.process.poll(), "the program runs")
+            self.assertTrue(self.probe.post(program.trigger, ESCAPE, number), "the request could not be posted")
+            try:
+                box = program.wait_box()
+            except AssertionError:
+                raise AssertionError(f"no report of error {number}; {self.state(program)}") from None
+            try:
+                self.assertEqual(box.caption, faults.TITLE)
+                self.assertEqual(box.message, f"Error {number} escaped a window procedure")
+                icons = [self.probe.icons(child.hwnd)[2] for child in self.probe.tree(box.hwnd)
+                         if child.cls.upper() == "STATIC" and child.style & SS_TYPEMASK == SS_ICON]
+                self.assertEqual(icons, ["IDI_HAND"], "the error icon")
+            finally:
+                program.press("Return", hwnd=box.hwnd)
+                program.wait_box_gone(box)
+            try:
+                program.settle()
+            except AssertionError:
+                raise AssertionError(f"after the report of error {number}, {self.state(program)}") from None
         wait_until(lambda: program.focused() == program.field, 10, "the focus back in the field")
         program.type("6")
         program.press("Return")

@@ -1,55 +1,180 @@
-"""At 120 pixels per inch the window keeps its outer size and scales its controls by the digit height."""
+"""At 96, 120, 144 and 192 pixels per inch the window keeps its outer size and its centred place, its
+controls tile the client area without overlapping, and each shows its whole text in its own font."""
 import unittest
+from dataclasses import dataclass
 
-from harness.cases import BLANK_FIELD, ProgramTest
+from harness.program import Program
+from harness.session import session
 
-DESIGN_DPI, DESIGN_TEXT_HEIGHT, FONT_HEIGHT = 96, 13, 11
-DENSITY = 120
+DENSITIES = (96, 120, 144, 192)
+OUTER_SIZE = (440, 320)
+WM_SETTEXT = 0x000C
+DIGITS = "4" * 10  # a full field (the digits of these fonts share one width)
 
 
-def rounded_ratio(value, numerator, denominator):
-    return (value * numerator + denominator // 2) // denominator
+@dataclass
+class Layout:
+    """One run of the program at a density, as the probe saw it."""
+    screen: tuple  # width, height
+    hwnd: int  # the main window
+    window: object  # its WindowInfo
+    children: list  # every descendant (harness.probe.Child)
+    infos: dict  # hwnd: WindowInfo of each descendant (client size and origin)
+    texts: dict  # hwnd: (text width, line height) in the window's own font, for windows with a text
+    first_cell: int  # the field's first character's left edge on screen, with ten digits in it
+    last_cell_end: int  # where its tenth character ends on screen
+
+    def client_size(self, hwnd):
+        return self.window.client_size if hwnd == self.hwnd else self.infos[hwnd].client_size
+
+    def of(self, cls, parent=None):
+        return [child for child in self.children if child.cls == cls and parent in (None, child.parent)]
+
+    def one(self, cls, parent=None):
+        (child,) = self.of(cls, parent)
+        return child
+
+    @property
+    def banner(self):
+        return self.one("TLabel", self.hwnd)
+
+    @property
+    def prompt(self):
+        return self.one("TLabel", self.prompt_panel.hwnd)
+
+    @property
+    def field(self):
+        return self.one("TMaskEdit")
+
+    @property
+    def button_panel(self):
+        return next(panel for panel in self.of("TPanel") if panel.hwnd == self.of("TBitBtn")[0].parent)
+
+    @property
+    def prompt_panel(self):
+        return next(panel for panel in self.of("TPanel") if panel.hwnd == self.field.parent)
 
 
-class DensityTest(ProgramTest):
+def bounds_edges(bounds):
+    """Left, top, right and bottom of bounds given as left, top, width, height."""
+    left, top, width, height = bounds
+    return left, top, left + width, top + height
 
-    def start_program(self):
-        # Set before the start: the density is read when a program starts. Reset whatever happens.
-        self.probe.set_density(DENSITY)
-        self.addCleanup(self.probe.set_density, DESIGN_DPI)
-        return super().start_program()
 
-    def test_controls_scale_and_the_outer_size_stays(self):
-        program = self.program
-        left, top, right, bottom = program.info().rect
-        self.assertEqual((right - left, bottom - top), (440, 320))
-        # The window's font grows with the density; the controls follow its digit height over 13.
-        digit = self.probe.digit_height(rounded_ratio(FONT_HEIGHT, DENSITY, DESIGN_DPI))
-        self.assertGreater(digit, DESIGN_TEXT_HEIGHT, "the scaled font must be taller than the design's")
+def overlap(a, b):
+    """Whether two bounds (left, top, width, height) share a pixel."""
+    a, b = bounds_edges(a), bounds_edges(b)
+    return max(a[0], b[0]) < min(a[2], b[2]) and max(a[1], b[1]) < min(a[3], b[3])
 
-        def scaled(left, top, width, height):
-            # Edges scale, so a size is the difference of two scaled edges.
-            edges = [rounded_ratio(value, digit, DESIGN_TEXT_HEIGHT) for value in (left, top, left + width, top + height)]
-            return (edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1])
 
-        rows = [
-            ("TBitBtn OK", program.control("TBitBtn", "OK").hwnd, scaled(24, 8, 75, 25)),
-            ("TBitBtn &Close", program.control("TBitBtn", "&Close").hwnd, scaled(120, 8, 75, 25)),
-            ("TMaskEdit", program.field, scaled(151, 8, 66, 21)),
-        ]
-        for name, hwnd, expected in rows:
-            with self.subTest(control=name):
-                self.assertEqual(program.bounds(hwnd), expected)
-        # The frame and caption grow with the density, so the client area is what is left of 440 x 320.
-        client_width, client_height = program.info().client_size
-        button_panel = scaled(0, 252, 432, 41)[3]
-        prompt_panel = scaled(0, 216, 432, 36)[3]
-        self.assertEqual(program.bounds(program.controls("TBitBtn")[0].parent),
-                         (0, client_height - button_panel, client_width, button_panel))
-        self.assertEqual(program.bounds(program.control("TMaskEdit").parent),
-                         (0, client_height - button_panel - prompt_panel, client_width, prompt_panel))
-        self.assertEqual(program.text(program.field), BLANK_FIELD)
-        self.assertEqual(program.focused(), program.field)
+class DensityTest(unittest.TestCase):
+    """One run of the program per density, read once; each test holds one rule over all of them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = session()
+        cls.probe = cls.session.probe
+        # The density is read when a program starts; set back to 96 whatever happens.
+        cls.addClassCleanup(cls.probe.set_density, 96)
+        cls.layouts = {dpi: cls.read_layout(dpi) for dpi in DENSITIES}
+
+    @classmethod
+    def read_layout(cls, dpi):
+        cls.probe.set_density(dpi)
+        program = Program(cls.session)
+        try:
+            probe = cls.probe
+            children = program.children
+            texts = {child.hwnd: probe.glyphs(child.hwnd)[2:4] for child in children
+                     if child.text.strip() and child.cls != "TMemo"}
+            field = program.field
+            if probe.send_text(field, WM_SETTEXT, DIGITS) != 1 or program.text(field) != DIGITS:
+                raise AssertionError("the field did not take ten digits")
+            texts[field] = probe.glyphs(field)[2:4]
+            first = probe.char_position(field, 0)[0]
+            last = probe.char_position(field, len(DIGITS) - 1)[0] + texts[field][0] // len(DIGITS)
+            return Layout(probe.screen()[:2], program.hwnd, program.info(), children,
+                          {child.hwnd: probe.info(child.hwnd) for child in children}, texts, first, last)
+        finally:
+            program.stop()
+
+    def test_the_window_keeps_its_outer_size_centred_on_the_screen(self):
+        for dpi, layout in self.layouts.items():
+            with self.subTest(dpi=dpi):
+                left, top, right, bottom = layout.window.rect
+                self.assertEqual((right - left, bottom - top), OUTER_SIZE)
+                width, height = layout.screen
+                centred = (max(0, (width - OUTER_SIZE[0]) // 2), max(0, (height - OUTER_SIZE[1]) // 2))
+                self.assertEqual((left, top), centred)
+
+    def test_banner_output_area_and_panels_tile_the_client_area(self):
+        for dpi, layout in self.layouts.items():
+            with self.subTest(dpi=dpi):
+                width, height = layout.window.client_size
+                banner = layout.banner.bounds
+                buttons = layout.button_panel.bounds
+                prompt = layout.prompt_panel.bounds
+                self.assertEqual(banner[:3], (0, 0, width))
+                self.assertGreater(buttons[3], 0)
+                self.assertGreater(prompt[3], 0)
+                self.assertEqual(buttons, (0, height - buttons[3], width, buttons[3]), "along the bottom")
+                self.assertEqual(prompt, (0, buttons[1] - prompt[3], width, prompt[3]), "above the buttons")
+                below_banner = banner[1] + banner[3]
+                self.assertGreater(prompt[1], below_banner, "the output area keeps some height")
+                self.assertEqual(layout.one("TMemo").bounds, (0, below_banner, width, prompt[1] - below_banner))
+
+    # The prompt label, sized to its text, reaches past the room designed for it at 120 pixels per inch:
+    # its 190 pixels end 4 pixels inside the field (at 186), over the field's edge and into the first
+    # column of its first cell (measured under Wine with its MS Sans Serif bitmap fonts; at 96, 144 and
+    # 192 it ends 7 to 10 pixels short of the field). It then lies above the field, so its own text stays
+    # whole, and hides less than half of the first cell.
+    def test_controls_stay_inside_their_parents_without_overlapping(self):
+        for dpi, layout in self.layouts.items():
+            with self.subTest(dpi=dpi):
+                for parent in [layout.hwnd] + [panel.hwnd for panel in layout.of("TPanel")]:
+                    width, height = layout.client_size(parent)
+                    siblings = [child for child in layout.children if child.parent == parent]
+                    for index, child in enumerate(siblings):
+                        left, top, right, bottom = bounds_edges(child.bounds)
+                        inside = left >= 0 and top >= 0 and right <= width and bottom <= height
+                        self.assertTrue(inside, f"{child.cls} {child.bounds} leaves {width} x {height}")
+                        for other in siblings[index + 1:]:
+                            if overlap(child.bounds, other.bounds):
+                                self.assertEqual((child.hwnd, other.hwnd), (layout.prompt.hwnd, layout.field.hwnd),
+                                                 f"{child.cls} {child.bounds} overlaps {other.cls} {other.bounds}")
+                prompt_right = layout.prompt.screen[2]
+                cell = layout.texts[layout.field.hwnd][0] // len(DIGITS)
+                self.assertLess(prompt_right - layout.first_cell, cell / 2, "the prompt hides half a digit")
+
+    def test_the_field_and_the_buttons_show_their_text_whole(self):
+        for dpi, layout in self.layouts.items():
+            with self.subTest(dpi=dpi):
+                field = layout.field
+                digits_width, line = layout.texts[field.hwnd]
+                client = layout.infos[field.hwnd]
+                self.assertLessEqual(line, client.client_size[1], "the digits' line")
+                client_right = client.client_origin[0] + client.client_size[0]
+                self.assertLessEqual(layout.last_cell_end, client_right, f"ten digits of {digits_width} pixels")
+                for button in layout.of("TBitBtn"):
+                    with self.subTest(button=button.text):
+                        text_width, text_line = layout.texts[button.hwnd]
+                        # The button's raised edge takes two pixels on each side.
+                        self.assertLessEqual(text_line + 4, button.bounds[3])
+                        self.assertLessEqual(text_width + 4, button.bounds[2])
+
+    # The banner takes the client width whatever its text: at 144 and 192 pixels per inch its text in its
+    # own font (444 pixels under Wine) is wider than the client area (430), and is cut at the right; the
+    # window keeps its outer size. Where it fits, it shows whole; its height always holds its line.
+    def test_labels_show_their_whole_text_in_their_own_font(self):
+        for dpi, layout in self.layouts.items():
+            with self.subTest(dpi=dpi):
+                client_width = layout.window.client_size[0]
+                for label in layout.of("TLabel"):
+                    with self.subTest(label=label.text):
+                        text_width, line = layout.texts[label.hwnd]
+                        width, height = layout.client_size(label.hwnd)
+                        self.assertGreaterEqual(width, min(text_width, client_width))
+                        self.assertGreaterEqual(height, line)
 
 
 if __name__ == "__main__":

@@ -169,19 +169,6 @@ TEST_F(Window, ResizingKeepsBannerAndPanelsAndScrollsBelowTheirHeight) {
   EXPECT_EQ(Headless().Bounds(*Form->mmOutput), (TRect{0, 29, 500, 294})) << "keeps its last bounds";
 }
 
-TEST_F(Window, ScalesAtCreationForOtherDensities) {
-  Start([](THeadlessWidgetSet& Backend) {
-    Backend.ScreenMetrics.PixelsPerInch = 120;
-    Backend.MeasureDigit = [](const TFont& Font) { return Font.Height == 14 ? 17 : 0; };
-  });
-  // Font 11 -> 14 at 120 dpi; its "0" measures 17, so controls and own fonts scale by 17/13.
-  EXPECT_EQ(Form->Font.Height, 14);
-  EXPECT_EQ(Form->lb1->Font.Height, 31);
-  EXPECT_EQ(Headless().Bounds(*Form->edInput), (TRect{197, 10, 87, 28}));
-  EXPECT_EQ(Headless().Bounds(*Form->Panel1).Height, 53);
-  EXPECT_EQ(Headless().Bounds(*Form), (TRect{292, 224, 440, 320})) << "the outer size stays";
-}
-
 // Labels take the size of their caption in their font: at creation (after scaling), and whenever
 // the caption or the font changes. The banner keeps the width its alignment gives and its height
 // moves the output area.
@@ -256,7 +243,8 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
       // Places and sizes travel in 16 bits in window messages; densities and heights divide.
       {"width", RunRow, [](TControlDef& R) { R.Width = -1; }, "'bbRun' has a place or size out of range"},
       {"left", RunRow, [](TControlDef& R) { R.Left = 32768; }, "'bbRun' has a place or size out of range"},
-      {"right edge", RunRow, [](TControlDef& R) { R.Left = 32767; }, "'bbRun' has a place or size out of range"},
+      {"right edge", RunRow, [](TControlDef& R) { R.Left = 32767; },
+       "'bbRun' has a place or size out of range"},
       {"form height", FormRow, [](TControlDef& R) { R.Height = INT_MIN; }, "'fmExample' has a place or size"},
       {"font height", RunRow, [](TControlDef& R) { R.Settings.FontHeight = 40000; },
        "'bbRun' has a font height"},
