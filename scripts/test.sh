@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
+# No two files under src/ may reach each other through their includes.
+scripts/check-include-loops.py
+
 cmake --preset host >/dev/null
 cmake --build --preset host
 ctest --preset host

@@ -15,10 +15,17 @@ constexpr const char* BusyCaption = "Thinking...";
 constexpr const char* TooLargeMessage = "Число не должно превышать 2147483647.";
 constexpr const char* CloseNotice = "Kestrum's Quorvix, written by Kestrum, 2026.";
 
+// The handlers the definition names, bound to this unit's methods.
+const TEventBinding<TfmExample> Events[] = {
+    {"FormActivate", &TfmExample::FormActivate},
+    {"bbRunClick", &TfmExample::bbRunClick},
+    {"FormClose", &TfmExample::FormClose},
+};
+
 } // namespace
 
 TfmExample::TfmExample() : TForm("fmExample") {
-  LoadForm(*this, fmExampleDefinition(), BindHandlers<TfmExample>(*this, fmExampleEvents()));
+  LoadForm(*this, fmExampleDefinition(), BindHandlers<TfmExample>(*this, Events));
   lb1 = &Find<TLabel>("lb1");
   Panel1 = &Find<TPanel>("Panel1");
   bbRun = &Find<TBitBtn>("bbRun");

@@ -1,8 +1,6 @@
 // The main window's definition: controls, their places at 96 pixels per inch, settings and handler names.
 #include "MivoU_dfm.h"
 
-#include "MivoU.h"
-
 namespace {
 
 const TControlDef Definition[] = {
@@ -70,17 +68,8 @@ const TControlDef Definition[] = {
       .LiveRegion = true}},
 };
 
-const TEventBinding<TfmExample> Events[] = {
-    {"FormActivate", &TfmExample::FormActivate},
-    {"bbRunClick", &TfmExample::bbRunClick},
-    {"FormClose", &TfmExample::FormClose},
-};
-
 } // namespace
 
 std::span<const TControlDef> fmExampleDefinition() {
   return Definition;
-}
-std::span<const TEventBinding<TfmExample>> fmExampleEvents() {
-  return Events;
 }

@@ -5,7 +5,4 @@
 
 #include <span>
 
-class TfmExample;
-
 std::span<const TControlDef> fmExampleDefinition();
-std::span<const TEventBinding<TfmExample>> fmExampleEvents();

@@ -1,9 +1,9 @@
 // TBitBtn: kinds, presses by mouse and keyboard.
 #include "Buttons.h"
 
-#include "Forms.h"
 #include "WidgetSet.h"
 
+#include <algorithm>
 #include <cctype>
 
 void TBitBtn::SetKind(TBitBtnKind Kind) {
@@ -35,9 +35,13 @@ TAccessibility TBitBtn::Accessibility() const {
   }
   if (const char Key = Accelerator()) Facts.Shortcut = std::string("Alt+") + Key;
   Facts.DefaultAction = "Press";
-  const TForm* Form = const_cast<TBitBtn*>(this)->ParentForm();
-  Facts.Default = Form && Form->FramedButton() == this;
+  Facts.Default = ShowsDefaultFrame();
   return Facts;
+}
+
+bool TBitBtn::ShowsDefaultFrame() const {
+  const IFormHost* Form = Host();
+  return Form && Form->ShowsDefaultFrame(*this);
 }
 
 // Every press ends here, by mouse, key or another program's command, so a box blocks them all.
@@ -45,7 +49,31 @@ void TBitBtn::Click() {
   if (!AcceptsInput()) return;
   if (OnClick) OnClick(this);
   if (FKind == bkClose)
-    if (TForm* Form = ParentForm()) Form->Close();
+    if (IFormHost* Form = Host()) Form->Close();
+}
+
+bool TBitBtn::WantsKey(TKey Key, TShiftState /*Shift*/) const {
+  return Key == vkLeft || Key == vkRight || Key == vkUp || Key == vkDown;
+}
+
+bool TBitBtn::DoDialogKey(const TDialogKey& Key) {
+  const bool Pressed = (Key.Mnemonic && Accelerator() == static_cast<char>(Key.Key)) ||
+                       (Key.Key == vkReturn && Key.Shift.None() && Default());
+  if (Pressed) Click();
+  return Pressed;
+}
+
+void TBitBtn::FocusNeighbour(bool Forward) {
+  IFormHost* Form = Host();
+  if (!Form) return;
+  std::vector<TBitBtn*> Buttons;
+  for (TWinControl* Control : Form->TabList())
+    if (auto* Button = dynamic_cast<TBitBtn*>(Control)) Buttons.push_back(Button);
+  const auto Count = static_cast<std::ptrdiff_t>(Buttons.size());
+  const auto Index = std::find(Buttons.begin(), Buttons.end(), this) - Buttons.begin();
+  if (Index == Count) return;
+  const auto Next = (Index + (Forward ? 1 : Count - 1)) % Count;
+  Form->FocusControl(*Buttons[static_cast<std::size_t>(Next)], false);
 }
 
 // Enter presses the focused button at once. Space pushes it in and the press comes when Space is
@@ -60,6 +88,10 @@ bool TBitBtn::DoKeyDown(TKey Key, TShiftState Shift) {
   }
   if (Key == vkReturn && Shift.None()) {
     Click();
+    return true;
+  }
+  if (WantsKey(Key, Shift)) {
+    FocusNeighbour(Key == vkRight || Key == vkDown);
     return true;
   }
   return false;

@@ -11,17 +11,23 @@ public:
   TBitBtnKind Kind() const { return FKind; }
   // Sets the kind and with it the caption: "OK" for bkOK, "&Close" for bkClose.
   void SetKind(TBitBtnKind Kind);
-  // The default button is pressed by Enter wherever the focus is not on another button.
-  bool Default() const { return FKind == bkOK; }
-  // The mnemonic character of the caption (the one after '&'), or 0.
-  char Accelerator() const;
+  // bkOK makes the form's default button.
+  bool Default() const override { return FKind == bkOK; }
+  bool TakesDefaultFrame() const override { return true; }
+  // Whether the button shows the default-button frame now.
+  bool ShowsDefaultFrame() const;
+  char Accelerator() const override;
 
   TNotifyEvent OnClick;
   // Presses the button: runs OnClick; a bkClose button closes its form.
   void Click();
   void DoClick() override { Click(); }
+  // Enter and Space press it; arrows move the focus to the next or previous button.
+  bool WantsKey(TKey Key, TShiftState /*Shift*/) const override;
   bool DoKeyDown(TKey Key, TShiftState Shift) override;
   bool DoKeyUp(TKey Key) override;
+  // Its mnemonic, and Enter when it is the default button.
+  bool DoDialogKey(const TDialogKey& Key) override;
   // Named by its caption without the mnemonic's ampersand; the mnemonic is its Alt shortcut; its
   // default action is a press.
   TAccessibility Accessibility() const override;
@@ -29,6 +35,8 @@ public:
 
 private:
   void Release();
+  // Moves the focus to the next button in tab order, from the last back to the first.
+  void FocusNeighbour(bool Forward);
 
   TBitBtnKind FKind = bkCustom;
   bool FSpaceHeld = false;

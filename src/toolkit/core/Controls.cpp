@@ -1,7 +1,6 @@
 // TControl and TWinControl: parentage, bounds, text and focus requests.
 #include "Controls.h"
 
-#include "Forms.h"
 #include "WidgetSet.h"
 
 #include <algorithm>
@@ -16,11 +15,11 @@ void TControl::SetParent(TWinControl* Parent) {
   if (FParent) FParent->InsertControl(*this);
 }
 
-TForm* TControl::ParentForm() {
-  TControl* Control = this;
+IFormHost* TControl::Host() const {
+  TControl* Control = const_cast<TControl*>(this);
   while (Control->FParent)
     Control = Control->FParent;
-  return dynamic_cast<TForm*>(Control);
+  return Control->AsHost();
 }
 
 // Whatever computed them (scaling, alignment, a label's text), bounds stay inside window coordinates.
@@ -49,7 +48,8 @@ void TControl::SetText(const std::string& Text) {
 }
 
 bool TControl::AcceptsInput() const {
-  return !Application || !Application->ModalShowing();
+  const IFormHost* Form = Host();
+  return !Form || Form->AcceptsInput();
 }
 
 TAccessibility TControl::Accessibility() const {
@@ -75,10 +75,10 @@ TAccessibility TWinControl::Accessibility() const {
 }
 
 bool TWinControl::Focused() const {
-  auto* Form = const_cast<TWinControl*>(this)->ParentForm();
+  const IFormHost* Form = Host();
   return Form && Form->ActiveControl() == this;
 }
 
 void TWinControl::SetFocus() {
-  if (TForm* Form = ParentForm()) Form->FocusControl(*this, false);
+  if (IFormHost* Form = Host()) Form->FocusControl(*this, false);
 }

@@ -8,7 +8,36 @@
 #include <vector>
 
 class TWinControl;
-class TForm;
+
+// What a control may ask of the form that holds it. The form implements it, so a control never
+// needs the whole form: it moves the focus, closes, frames the default button and lays out again.
+class IFormHost {
+public:
+  // Whether the form's controls act on input now: not while a modal box of the program is open.
+  virtual bool AcceptsInput() const = 0;
+  virtual TWinControl* ActiveControl() const = 0;
+  // Moves the focus; ByMouse tells a click from Tab or the program.
+  virtual void FocusControl(TWinControl& Control, bool ByMouse) = 0;
+  // The focusable controls in tab order.
+  virtual std::vector<TWinControl*> TabList() const = 0;
+  // Whether the control shows the default-button frame now.
+  virtual bool ShowsDefaultFrame(const TWinControl& Control) const = 0;
+  // Closes the form, as its title bar's close button does.
+  virtual void Close() = 0;
+  // Lays the controls out again after one of them changed its size.
+  virtual void Realign() = 0;
+
+protected:
+  ~IFormHost() = default;
+};
+
+// A key the focused control left, offered down the tab list: Enter for the default button, or a
+// mnemonic (Alt with a letter or digit, or the bare one where the focused control types no text).
+struct TDialogKey {
+  TKey Key;
+  TShiftState Shift;
+  bool Mnemonic;
+};
 
 class TControl : public TObject {
 public:
@@ -23,7 +52,12 @@ public:
 
   TWinControl* Parent() const { return FParent; }
   void SetParent(TWinControl* Parent);
-  TForm* ParentForm();
+  // The form that holds the control, or null while it has none.
+  IFormHost* Host() const;
+  // A form answers for itself; other controls have none of their own.
+  virtual IFormHost* AsHost() { return nullptr; }
+  // The control as one that has a window of its own and can take the focus, or null.
+  virtual TWinControl* AsWinControl() { return nullptr; }
 
   const TRect& BoundsRect() const { return FBounds; }
   void SetBounds(const TRect& Bounds);
@@ -50,6 +84,11 @@ public:
 
   // Called by the backend when the user clicks the control; buttons run their OnClick.
   virtual void DoClick() {}
+  // Called once the windows of the control and of all its siblings exist (a label sizes itself to
+  // its caption, a banner goes beneath its siblings).
+  virtual void DoCreated() {}
+  // The mnemonic character of the caption (the one after '&') in upper case, or 0.
+  virtual char Accelerator() const { return 0; }
   // Whether the control acts on input now: while a modal box of the program is open, no click, key,
   // character or command acts, wherever it comes from.
   bool AcceptsInput() const;
@@ -61,6 +100,8 @@ public:
   virtual TAccessibility Accessibility() const;
   // Tells assistive technology a sentence from this control; a live region describes itself by the last.
   void Announce(const std::string& Text);
+  // Announces what was appended since the last announcement, for controls that are appended to.
+  virtual void AnnounceAppended() {}
 
 protected:
   // Called after the caption or the font changed.
@@ -79,6 +120,7 @@ class TWinControl : public TControl {
 public:
   using TControl::TControl;
 
+  TWinControl* AsWinControl() override { return this; }
   const std::vector<TControl*>& Controls() const { return FControls; }
   void InsertControl(TControl& Control) { FControls.push_back(&Control); }
   void RemoveControl(TControl& Control);
@@ -99,6 +141,16 @@ public:
   virtual bool DoKeyDown(TKey /*Key*/, TShiftState /*Shift*/) { return false; }
   virtual bool DoKeyUp(TKey /*Key*/) { return false; }
   virtual bool DoChar(char32_t /*Char*/) { return false; }
+  // A dialog key nobody focused took: true when this control uses it (a button its mnemonic, the
+  // default button Enter).
+  virtual bool DoDialogKey(const TDialogKey& /*Key*/) { return false; }
+  // Whether the form's default button is this control: Enter presses it wherever the focus is not
+  // on a control that takes Enter itself.
+  virtual bool Default() const { return false; }
+  // Whether the control shows the default-button frame while it has the focus (a push button).
+  virtual bool TakesDefaultFrame() const { return false; }
+  // Whether the control types text, so that a bare letter is a character for it, not a mnemonic.
+  virtual bool TypesText() const { return false; }
   // Called when the control receives the focus; ByMouse tells a click from Tab or the program.
   virtual void DoEnter(bool /*ByMouse*/) {}
   virtual void DoExit() {}

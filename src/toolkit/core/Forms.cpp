@@ -1,9 +1,8 @@
 // TForm: ownership, creation, focus, key routing and closing; TApplication: the program's run.
 #include "Forms.h"
 
-#include "Buttons.h"
 #include "Layout.h"
-#include "StdCtrls.h"
+#include "SystemServices.h"
 #include "WidgetSet.h"
 
 #include <algorithm>
@@ -34,24 +33,21 @@ TControl* TForm::FindControl(const std::string& Name) const {
 }
 
 void TForm::CreateWindow() {
-  const int PixelsPerInch = WidgetSet().Screen().PixelsPerInch;
+  const int PixelsPerInch = SystemServices().Screen().PixelsPerInch;
   if (PixelsPerInch != DesignPixelsPerInch) ScaleForDensity(PixelsPerInch);
-  for (const auto& Control : FOwned)
-    if (auto* Label = dynamic_cast<TLabel*>(Control.get())) Label->AdjustSize();
   CreateHandles(*this);
 }
 
-// Native windows stack in creation order, the first on top. An aligned label is a banner painted on
-// its parent, so every windowed sibling lies above it: when the window is too short for all of them,
-// the panels moving up cover the banner rather than the banner covering their controls.
+// Parents first; each control is told once its siblings' windows exist too, since what it does then
+// may depend on them (native windows stack in creation order, the first on top).
 void TForm::CreateHandles(TControl& Control) {
   WidgetSet().CreateHandle(Control);
-  auto* Parent = dynamic_cast<TWinControl*>(&Control);
+  TWinControl* Parent = Control.AsWinControl();
   if (!Parent) return;
   for (TControl* Child : Parent->Controls())
     CreateHandles(*Child);
   for (TControl* Child : Parent->Controls())
-    if (dynamic_cast<TLabel*>(Child) && Child->Align != alNone) WidgetSet().SendToBack(*Child);
+    Child->DoCreated();
 }
 
 namespace {
@@ -67,7 +63,7 @@ int ScaleToCoordinate(int Value, int Numerator, int Denominator) {
 // The font follows the density; positions, sizes and own fonts follow the new height of "0".
 void TForm::ScaleForDensity(int PixelsPerInch) {
   Font.Height = ScaleToCoordinate(Font.Height, PixelsPerInch, DesignPixelsPerInch);
-  const int NewTextHeight = WidgetSet().DigitHeight(Font);
+  const int NewTextHeight = SystemServices().DigitHeight(Font);
   const auto Scale = [&](int Value) { return ScaleToCoordinate(Value, NewTextHeight, DesignTextHeight); };
   for (const auto& Control : FOwned) {
     const TRect& B = Control->BoundsRect();
@@ -85,14 +81,14 @@ void TForm::Announce(const std::string& Text) {
 
 void TForm::AnnounceAppended() {
   for (const auto& Control : FOwned)
-    if (auto* Memo = dynamic_cast<TMemo*>(Control.get()); Memo && Memo->LiveRegion) Memo->AnnounceAppended();
+    if (Control->LiveRegion) Control->AnnounceAppended();
 }
 
 void TForm::PlaceForFirstShow() {
   if (FPlaced) return;
   FPlaced = true;
   if (Position != poScreenCenter) return;
-  const TScreenMetrics Screen = WidgetSet().Screen();
+  const TScreenMetrics Screen = SystemServices().Screen();
   SetBounds({std::max(0, (Screen.Width - Width()) / 2), std::max(0, (Screen.Height - Height()) / 2), Width(),
              Height()});
 }
@@ -114,7 +110,7 @@ namespace {
 void CollectTabList(const TWinControl& Parent, std::vector<TWinControl*>& List) {
   std::vector<TWinControl*> Children;
   for (TControl* Child : Parent.Controls())
-    if (auto* WinChild = dynamic_cast<TWinControl*>(Child); WinChild && WinChild->TabOrder >= 0)
+    if (TWinControl* WinChild = Child->AsWinControl(); WinChild && WinChild->TabOrder >= 0)
       Children.push_back(WinChild);
   std::stable_sort(Children.begin(), Children.end(),
                    [](const TWinControl* A, const TWinControl* B) { return A->TabOrder < B->TabOrder; });
@@ -145,20 +141,24 @@ void TForm::SelectNext(bool Forward) {
     FocusControl(*Neighbour(List, FActiveControl, Forward), false);
 }
 
-TBitBtn* TForm::DefaultButton() const {
-  for (const auto& Control : FOwned)
-    if (auto* Button = dynamic_cast<TBitBtn*>(Control.get()); Button && Button->Default()) return Button;
+TWinControl* TForm::DefaultButton() const {
+  for (TWinControl* Control : TabList())
+    if (Control->Default()) return Control;
   return nullptr;
 }
 
-TBitBtn* TForm::FramedButton() const {
-  if (auto* Focused = dynamic_cast<TBitBtn*>(FActiveControl)) return Focused;
+TWinControl* TForm::FramedButton() const {
+  if (FActiveControl && FActiveControl->TakesDefaultFrame()) return FActiveControl;
   return DefaultButton();
+}
+
+bool TForm::AcceptsInput() const {
+  return !Application || !Application->ModalShowing();
 }
 
 void TForm::Close() {
   if (Application && Application->ModalShowing()) {
-    WidgetSet().BringModalToFront();
+    SystemServices().BringModalToFront();
     return;
   }
   TCloseAction Action = caHide;
@@ -175,8 +175,8 @@ void TForm::DoActivate() {
   if (OnActivate) OnActivate(this);
 }
 
-// The focused control is offered a key first; what it declines, the form uses for dialog keys.
-// While a box is open every key is taken and dropped.
+// The focused control is offered a key first; what it declines is a dialog key, offered to each
+// control down the tab list until one takes it. While a box is open every key is taken and dropped.
 bool TForm::DoKeyDown(TKey Key, TShiftState Shift) {
   if (!AcceptsInput()) return true;
   if (FActiveControl && FActiveControl->WantsKey(Key, Shift)) return FActiveControl->DoKeyDown(Key, Shift);
@@ -185,36 +185,15 @@ bool TForm::DoKeyDown(TKey Key, TShiftState Shift) {
     SelectNext(!Shift.Shift);
     return true;
   }
-  if (Key == vkReturn && Shift.None()) {
-    if (TBitBtn* Button = DefaultButton()) Button->Click();
-    return true;
-  }
-  return RouteButtonKey(Key, Shift);
-}
-
-// Mnemonics (Alt+letter anywhere, the bare letter on a button) and arrows between buttons.
-// Only the key codes of letters and digits can be mnemonics: F4 (0x73) and the numeric pad share
-// their codes with lower-case ASCII, and Alt+F4 must reach the system to close the window.
-bool TForm::RouteButtonKey(TKey Key, TShiftState Shift) {
-  const bool OnButton = dynamic_cast<TBitBtn*>(FActiveControl) != nullptr;
+  // Only the key codes of letters and digits can be mnemonics: F4 (0x73) and the numeric pad share
+  // their codes with lower-case ASCII, and Alt+F4 must reach the system to close the window.
   const bool LetterOrDigit = (Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9');
-  if (LetterOrDigit && !Shift.Ctrl && (Shift.Alt || OnButton)) {
-    for (const auto& Control : FOwned)
-      if (auto* Button = dynamic_cast<TBitBtn*>(Control.get()); Button && Button->Accelerator() == Key) {
-        Button->Click();
-        return true;
-      }
-    return Shift.Alt;
-  }
-  if (OnButton && (Key == vkLeft || Key == vkRight || Key == vkUp || Key == vkDown)) {
-    std::vector<TWinControl*> Buttons;
-    for (TWinControl* Control : TabList())
-      if (dynamic_cast<TBitBtn*>(Control)) Buttons.push_back(Control);
-    if (Buttons.empty()) return false;
-    FocusControl(*Neighbour(Buttons, FActiveControl, Key == vkRight || Key == vkDown), false);
-    return true;
-  }
-  return false;
+  const bool Bare = !FActiveControl || !FActiveControl->TypesText();
+  const TDialogKey Dialog{Key, Shift, LetterOrDigit && !Shift.Ctrl && (Shift.Alt || Bare)};
+  for (TWinControl* Control : TabList())
+    if (Control->DoDialogKey(Dialog)) return true;
+  // Enter is the default button's whether or not there is one; an Alt mnemonic nobody has is dropped.
+  return (Key == vkReturn && Shift.None()) || (Dialog.Mnemonic && Shift.Alt);
 }
 
 // Key releases go to the focused control only (a button held down by Space presses on release).
@@ -224,6 +203,10 @@ bool TForm::DoKeyUp(TKey Key) {
 }
 
 // A client area larger than window coordinates carry is laid out as the largest they do.
+void TForm::Realign() {
+  if (FClientWidth > 0) Realign(*this, FClientWidth, FClientHeight);
+}
+
 void TForm::DoResize(int ClientWidth, int ClientHeight) {
   FClientWidth = std::clamp(ClientWidth, 0, MaxCoordinate);
   FClientHeight = std::clamp(ClientHeight, 0, MaxCoordinate);
@@ -248,7 +231,7 @@ std::string TitleFromExeName(const std::string& ExePath) {
   Name = Name.substr(0, Name.find('.'));
   if (Name.empty()) return Name;
   const std::size_t First = Utf8CharLength(Name, 0);
-  return Name.substr(0, First) + WidgetSet().LowerCase(Name.substr(First));
+  return Name.substr(0, First) + SystemServices().LowerCase(Name.substr(First));
 }
 
 TApplication::TApplication() {
@@ -262,7 +245,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-  FTitle = TitleFromExeName(WidgetSet().ExeName());
+  FTitle = TitleFromExeName(SystemServices().ExeName());
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> Form) {
@@ -274,16 +257,16 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> Form) {
 int TApplication::Run() {
   if (!FMainForm) return 0;
   FMainForm->PlaceForFirstShow();
-  return WidgetSet().Run(*FMainForm);
+  return SystemServices().Run(*FMainForm);
 }
 
 void TApplication::Terminate() {
   FTerminated = true;
-  WidgetSet().Terminate();
+  SystemServices().Terminate();
 }
 
 void SystemBeep() {
-  WidgetSet().Beep();
+  SystemServices().Beep();
 }
 
 // Counts the boxes that are open, also when showing one fails.
@@ -301,15 +284,15 @@ template <class TShow> void TApplication::ShowModal(TShow&& Show) {
 // The box's text is also announced, so that a screen reader says it even where boxes are not read.
 void TApplication::MessageBox(const std::string& Text) {
   if (FMainForm) FMainForm->Announce(Text);
-  ShowModal([&] { WidgetSet().MessageBox(Text, FTitle); });
+  ShowModal([&] { SystemServices().MessageBox(Text, FTitle); });
 }
 
 // The report itself may fail (out of memory for its text): the program then goes on without it.
 void TApplication::ShowException(const std::exception& Error) noexcept {
   try {
-    ShowModal([&] { WidgetSet().ShowError(Error.what(), FTitle); });
+    ShowModal([&] { SystemServices().ShowError(Error.what(), FTitle); });
   } catch (...) {
-    WidgetSet().Beep();
+    SystemServices().Beep();
   }
 }
 

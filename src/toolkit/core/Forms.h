@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
-class TBitBtn;
-
-class TForm : public TWinControl {
+class TForm : public TWinControl, public IFormHost {
 public:
   explicit TForm(std::string Name);
   ~TForm() override;
   const char* ClassName() const override { return "TForm"; }
+  IFormHost* AsHost() override { return this; }
 
   TPosition Position = poDesigned;
   int DesignPixelsPerInch = 96;
@@ -41,24 +40,27 @@ public:
   // Moves the form to its first-showing place (centred on the screen for poScreenCenter).
   void PlaceForFirstShow();
 
-  TWinControl* ActiveControl() const { return FActiveControl; }
-  // Moves the focus; ByMouse tells a click from Tab or the program.
-  void FocusControl(TWinControl& Control, bool ByMouse);
-  // The focusable controls in tab order: depth first, each parent's children by TabOrder.
-  std::vector<TWinControl*> TabList() const;
-  void SelectNext(bool Forward);
-  TBitBtn* DefaultButton() const;
-  // The button that shows the default-button frame: the focused button, else the default button.
-  TBitBtn* FramedButton() const;
+  // IFormHost
+  bool AcceptsInput() const override;
+  TWinControl* ActiveControl() const override { return FActiveControl; }
+  void FocusControl(TWinControl& Control, bool ByMouse) override;
+  // Depth first, each parent's children by TabOrder.
+  std::vector<TWinControl*> TabList() const override;
+  bool ShowsDefaultFrame(const TWinControl& Control) const override { return FramedButton() == &Control; }
+  // Runs OnClose; a main form then ends the application. While a modal box is open, a close request
+  // only brings that box to the front.
+  void Close() override;
+  void Realign() override;
 
-  // Closes the form: runs OnClose; a main form then ends the application. While a modal box is
-  // open, a close request only brings that box to the front.
-  void Close();
+  void SelectNext(bool Forward);
+  TWinControl* DefaultButton() const;
+  // The control that shows the default-button frame: the focused button, else the default button.
+  TWinControl* FramedButton() const;
 
   // Tells assistive technology a sentence through the form's live region, if it has one.
   void Announce(const std::string& Text);
   // Announces what was appended to the form's live regions since their last announcement.
-  void AnnounceAppended();
+  void AnnounceAppended() override;
 
   // Entry points for the backend.
   void DoActivate();
@@ -72,7 +74,6 @@ private:
   void ScaleForDensity(int PixelsPerInch);
   void CreateHandles(TControl& Control);
   void Realign(TWinControl& Parent, int Width, int Height);
-  bool RouteButtonKey(TKey Key, TShiftState Shift);
 
   std::vector<std::unique_ptr<TControl>> FOwned;
   TWinControl* FActiveControl = nullptr;

@@ -3,6 +3,7 @@
 #include "Mask.h"
 
 #include "StdCtrls.h"
+#include "SystemServices.h"
 #include "WidgetSet.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ bool TMaskEdit::DoChar(char32_t Char) {
   case U'\x16': DoPaste(); return true;
   case U'\x18': DoCut(); return true;
   default:
-    if (FModel.TypeChar(Char)) WidgetSet().Beep();
+    if (FModel.TypeChar(Char)) SystemServices().Beep();
   }
   UpdateView();
   return true;
@@ -130,8 +131,8 @@ void TMaskEdit::DoCopy() {
 // cannot be written is answered with a beep.
 bool TMaskEdit::CopySelection() {
   const std::string Selected = FModel.SelectedText();
-  if (Selected.empty() || WidgetSet().SetClipboardText(Selected)) return true;
-  WidgetSet().Beep();
+  if (Selected.empty() || SystemServices().SetClipboardText(Selected)) return true;
+  SystemServices().Beep();
   return false;
 }
 
@@ -147,8 +148,8 @@ void TMaskEdit::DoCut() {
 // read is answered with a beep and changes nothing.
 void TMaskEdit::DoPaste() {
   if (!AcceptsInput()) return;
-  const std::optional<std::string> Text = WidgetSet().ClipboardText();
-  if (!Text) return WidgetSet().Beep();
+  const std::optional<std::string> Text = SystemServices().ClipboardText();
+  if (!Text) return SystemServices().Beep();
   FModel.Paste(*Text);
   UpdateView();
 }
@@ -169,7 +170,7 @@ bool TMaskEdit::DoSetText(const std::string& Text) {
   if (!AcceptsInput()) return false;
   const auto IsCell = [](char Char) { return Char == TMaskModel::Blank || (Char >= '0' && Char <= '9'); };
   if (Text.size() > std::size_t{TMaskModel::CellCount} || !std::all_of(Text.begin(), Text.end(), IsCell)) {
-    WidgetSet().Beep();
+    SystemServices().Beep();
     return false;
   }
   SetText(Text);

@@ -33,6 +33,7 @@ public:
   bool DoKeyDown(TKey Key, TShiftState Shift) override;
   // Takes every character, so the native view never inserts one; refused ones beep.
   bool DoChar(char32_t Char) override;
+  bool TypesText() const override { return true; }
   void DoEnter(bool ByMouse) override;
   // Named by its label; its value is the digits it holds, without the blanks of empty cells.
   TAccessibility Accessibility() const override;

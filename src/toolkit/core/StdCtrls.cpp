@@ -1,8 +1,8 @@
 // TLabel, sized to its caption, and TMemo, whose text is owned by its native view and appended to at the end.
 #include "StdCtrls.h"
 
-#include "Forms.h"
 #include "SysUtils.h"
+#include "SystemServices.h"
 #include "WidgetSet.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ std::string LabelCaptionFor(const TControl& Control) {
 
 void TLabel::AdjustSize() {
   if (!AutoSize || Align == alClient) return;
-  const TSize Size = WidgetSet().TextExtent(EffectiveFont(), Text());
+  const TSize Size = SystemServices().TextExtent(EffectiveFont(), Text());
   const TRect& B = BoundsRect();
   const bool KeepsWidth = Align == alTop || Align == alBottom;
   const bool KeepsHeight = Align == alLeft || Align == alRight;
@@ -33,8 +33,7 @@ void TLabel::AdjustSize() {
   if (Sized == B) return;
   SetBounds(Sized);
   // An aligned label's new height or width moves its aligned siblings.
-  if (TForm* Form = ParentForm(); Form && Align != alNone && Form->ClientWidth() > 0)
-    Form->DoResize(Form->ClientWidth(), Form->ClientHeight());
+  if (IFormHost* Form = Host(); Form && Align != alNone) Form->Realign();
 }
 
 TMemo::TMemo(std::string Name) : TWinControl(std::move(Name)) {
@@ -54,6 +53,11 @@ void TMemo::AppendLine(const std::string& Line) {
   else
     FText += Addition;
   if (LiveRegion && !Line.empty()) FAppended.push_back(Line);
+}
+
+void TLabel::DoCreated() {
+  AdjustSize();
+  if (Align != alNone) WidgetSet().SendToBack(*this);
 }
 
 void TMemo::AnnounceAppended() {

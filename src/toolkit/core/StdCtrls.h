@@ -16,6 +16,9 @@ public:
   bool AutoSize = true;
   // Sizes the label to its caption; the form calls it at creation, after scaling.
   void AdjustSize();
+  // Sized to its caption; an aligned label is a banner that lies beneath its windowed siblings, so
+  // that panels moving up over it in a short window cover it rather than it covering their controls.
+  void DoCreated() override;
   TAccessibility Accessibility() const override;
 
 protected:
@@ -36,8 +39,9 @@ public:
   void AppendLine(const std::string& Line);
   // A live region announces the lines appended since the last announcement as one sentence: the
   // first line, then the others joined by commas; empty lines are left out.
-  void AnnounceAppended();
+  void AnnounceAppended() override;
   TAccessibility Accessibility() const override;
+  bool TypesText() const override { return true; }
 
   // The memo keeps every key for itself but Tab, Escape and Alt combinations.
   bool WantsKey(TKey Key, TShiftState Shift) const override;

@@ -1,4 +1,4 @@
-// Links the headless backend as the process's widget set.
+// Links the headless backend as the process's widget set and system services.
 #include "HeadlessWidgetSet.h"
 
 THeadlessWidgetSet& Headless() {
@@ -7,5 +7,9 @@ THeadlessWidgetSet& Headless() {
 }
 
 TWidgetSet& WidgetSet() {
+  return Headless();
+}
+
+TSystemServices& SystemServices() {
   return Headless();
 }

@@ -242,7 +242,7 @@ void THeadlessWidgetSet::Click(TControl& Control) {
   if (!Control.AcceptsInput()) return;
   Application->Dispatch([&] {
     if (auto* WinControl = dynamic_cast<TWinControl*>(&Control); WinControl && WinControl->CanFocus())
-      if (TForm* Form = Control.ParentForm()) Form->DoFocusChanged(*WinControl, true);
+      if (IFormHost* Form = Control.Host()) Form->FocusControl(*WinControl, true);
     Control.DoClick();
   });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Keys.h"
+#include "core/SystemServices.h"
 #include "core/WidgetSet.h"
 
 #include <functional>
@@ -13,7 +14,7 @@
 
 class TWinControl;
 
-class THeadlessWidgetSet : public TWidgetSet {
+class THeadlessWidgetSet : public TWidgetSet, public TSystemServices {
 public:
   // Every visible effect in order: "beep", "caption:T", "text:NAME:T" (a control's text set),
   // "append:NAME:T" (text added at the end), "focus:NAME", "msgbox:T", "error:T", "terminate",

@@ -4,7 +4,7 @@
 
 #include "SystemLibraries.h"
 #include "Unicode.h"
-#include "Win32WidgetSet.h"
+#include "WindowMap.h"
 
 #include "core/Controls.h"
 #include "core/Forms.h"

@@ -1,19 +1,28 @@
 // Errors that escaped a window procedure: kept, then reported from the message loop.
 #include "Boundary.h"
 
-#include "Win32WidgetSet.h"
-
 #include "core/Forms.h"
 
 #include <string>
+#include <system_error>
 
 namespace {
 
 // The first error not yet reported; later ones before its report add nothing a user could act on.
 std::string Pending;
 bool Waiting = false;
+HWND ReportWindow = nullptr;
 
 } // namespace
+
+void ThrowLastError(const char* What) {
+  throw Exception(std::string(What) + ": " +
+                  std::system_category().message(static_cast<int>(::GetLastError())));
+}
+
+void SetErrorReportWindow(HWND Window) {
+  ReportWindow = Window;
+}
 
 void ReportEscapedError(const std::exception* Error) noexcept {
   if (Waiting) return;
@@ -22,7 +31,7 @@ void ReportEscapedError(const std::exception* Error) noexcept {
   } catch (...) {
     Pending.clear(); // out of memory even for the text: the report says what it can
   }
-  Waiting = ::PostMessageW(Win32().AppWindow(), EscapedErrorMessage, 0, 0) != FALSE;
+  Waiting = ::PostMessageW(ReportWindow, EscapedErrorMessage, 0, 0) != FALSE;
 }
 
 void ShowEscapedError() noexcept {

@@ -7,9 +7,14 @@
 #include <exception>
 #include <new>
 
+// Throws the error report's text for a failed system call: What, then the system's words for why.
+[[noreturn]] void ThrowLastError(const char* What);
+
 // Posted to the application window: reports the error that escaped a window procedure.
 constexpr UINT EscapedErrorMessage = WM_APP + 2;
 
+// The window that is posted EscapedErrorMessage and then calls ShowEscapedError (the task-bar window).
+void SetErrorReportWindow(HWND Window);
 // Keeps the text of an error that escaped a window procedure and asks for its report once the
 // message loop runs again: not inside painting or whatever Windows was doing when it arose.
 void ReportEscapedError(const std::exception* Error) noexcept;

@@ -1,5 +1,6 @@
-// Links the win32 backend as the process's widget set.
+// Links the win32 backend as the process's widget set and system services.
 #include "SystemLibraries.h"
+#include "Win32System.h"
 #include "Win32WidgetSet.h"
 
 namespace {
@@ -8,20 +9,25 @@ struct TDllSearchRestricted {
   TDllSearchRestricted() { RestrictDllSearchToSystemFolder(); }
 };
 
-// The first use of the backend: the search is restricted before the widget set starts COM or
-// anything else loads a DLL (members are constructed in order).
+// The first use of the backend: the search is restricted before the services start COM or anything
+// else loads a DLL (members are constructed in order).
 struct TWin32Start {
   TDllSearchRestricted Restricted;
+  TWin32System System;
   TWin32WidgetSet WidgetSet;
 };
 
-} // namespace
-
-TWin32WidgetSet& Win32() {
-  static TWin32Start Start;
-  return Start.WidgetSet;
+TWin32Start& Start() {
+  static TWin32Start Backend;
+  return Backend;
 }
 
+} // namespace
+
 TWidgetSet& WidgetSet() {
-  return Win32();
+  return Start().WidgetSet;
+}
+
+TSystemServices& SystemServices() {
+  return Start().System;
 }

@@ -1,6 +1,8 @@
-// Owner drawing of TBitBtn: the classic push-button frame with an 18 x 18 glyph left of the caption.
-#include "BitBtnPainter.h"
-
+// The button's native window: the system's button under the toolkit's class name, owner-drawn with
+// its glyph beside the caption and the default-button frame.
+#include "Boundary.h"
+#include "ControlWindows.h"
+#include "Drivers.h"
 #include "Unicode.h"
 
 #include "core/Buttons.h"
@@ -31,8 +33,7 @@ void DrawGlyph(HDC Dc, HBITMAP Glyph, int Left, int Top) {
   ::DeleteDC(Memory);
 }
 
-} // namespace
-
+// Frame, default-button frame, glyph beside the caption, focus rectangle.
 void PaintBitBtn(const TBitBtn& Button, const DRAWITEMSTRUCT& Item, bool Framed) {
   const HDC Dc = Item.hDC;
   RECT Frame = Item.rcItem;
@@ -65,4 +66,39 @@ void PaintBitBtn(const TBitBtn& Button, const DRAWITEMSTRUCT& Item, bool Framed)
     ::InflateRect(&Focus, -3, -3);
     ::DrawFocusRect(Dc, &Focus);
   }
+}
+
+WNDPROC BaseButtonProc = nullptr;
+
+LRESULT CALLBACK ButtonProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  TrackControl(Window, Message, LParam);
+  if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
+  if (InputBlocked(Window, Message)) return 0;
+  const LRESULT Result = ::CallWindowProcW(BaseButtonProc, Window, Message, WParam, LParam);
+  if (Message == WM_SETFOCUS) NoteFocus(Window);
+  return Result;
+}
+
+class TBitBtnDriver final : public TWindowDriver {
+public:
+  TWindowStyle Style(const TControl&) const override { return {ChildStyle | WS_TABSTOP | BS_OWNERDRAW, 0}; }
+  // A double click on a button is two presses, so the class takes no double clicks.
+  const wchar_t* WindowClass(const TControl&) const override {
+    static const bool Registered =
+        (BaseButtonProc = Superclass(L"BUTTON", L"TBitBtn", BoundedProcedure<ButtonProc>, false), true);
+    (void)Registered;
+    return L"TBitBtn";
+  }
+  bool DrawItem(TControl& Control, const DRAWITEMSTRUCT& Item) const override {
+    const auto& Button = static_cast<const TBitBtn&>(Control);
+    PaintBitBtn(Button, Item, Button.ShowsDefaultFrame());
+    return true;
+  }
+};
+
+} // namespace
+
+const TWindowDriver& BitBtnDriver() {
+  static const TBitBtnDriver Driver;
+  return Driver;
 }

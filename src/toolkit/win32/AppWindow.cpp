@@ -1,0 +1,138 @@
+// The task-bar window: its procedure, and minimising and restoring the program as one.
+#include "AppWindow.h"
+
+#include "Boundary.h"
+#include "Gdi.h"
+#include "MessageDialog.h"
+#include "PendingAppends.h"
+#include "WindowMap.h"
+
+#include "core/Forms.h"
+
+#include <vector>
+
+namespace {
+
+constexpr const wchar_t* AppWindowClass = L"TApplication";
+
+std::vector<HWND> Minimized; // the windows minimising took off the screen, the topmost first
+HWND FocusBeforeMinimize = nullptr;
+
+// The window that takes the activation from the task-bar window: the open box, else the main window.
+HWND ActivationTarget(const TForm* Main) {
+  if (const HWND Box = OpenMessageDialog(); Box && ::IsWindowVisible(Box)) return Box;
+  if (Main && Main->Handle() && ::IsWindowEnabled(HandleOf(*Main)) && ::IsWindowVisible(HandleOf(*Main)))
+    return HandleOf(*Main);
+  return nullptr;
+}
+
+// The application window stands for the program on the task bar: it passes closing on, and
+// minimising and restoring it take the program's windows off the screen and back.
+LRESULT AppSysCommand(HWND Window, WPARAM WParam, LPARAM LParam, const TForm* Main) {
+  switch (WParam & 0xFFF0) {
+  case SC_CLOSE:
+    if (Main && Main->Handle()) ::PostMessageW(HandleOf(*Main), WM_CLOSE, 0, 0);
+    return 0;
+  case SC_MINIMIZE: MinimizeApp(); return 0;
+  case SC_RESTORE:
+    if (!::IsIconic(Window)) return 0;
+    ::DefWindowProcW(Window, WM_SYSCOMMAND, WParam, LParam);
+    RestoreApp();
+    return 0;
+  default: return ::DefWindowProcW(Window, WM_SYSCOMMAND, WParam, LParam);
+  }
+}
+
+LRESULT CALLBACK AppProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  const TForm* Main = Application ? Application->MainForm() : nullptr;
+  switch (Message) {
+  case EscapedErrorMessage: ShowEscapedError(); return 0;
+  case WM_CLOSE: return AppSysCommand(Window, SC_CLOSE, 0, Main);
+  case WM_SYSCOMMAND: return AppSysCommand(Window, WParam, LParam, Main);
+  case WM_ACTIVATE:
+    if (LOWORD(WParam) == WA_INACTIVE || ::IsIconic(Window)) break;
+    if (const HWND Target = ActivationTarget(Main)) ::SetActiveWindow(Target);
+    return 0;
+  default: break;
+  }
+  return ::DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+HWND CreateAppWindow() {
+  WNDCLASSEXW Class{};
+  Class.cbSize = sizeof(Class);
+  Class.lpfnWndProc = BoundedProcedure<AppProc>;
+  Class.hInstance = ::GetModuleHandleW(nullptr);
+  Class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  Class.lpszClassName = AppWindowClass;
+  ::RegisterClassExW(&Class);
+  const HWND Window =
+      ::CreateWindowExW(0, AppWindowClass, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
+                        0, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  SetWindowIcons(Window, L"MAINICON");
+  SetErrorReportWindow(Window);
+  return Window;
+}
+
+} // namespace
+
+HWND AppWindow() {
+  static const HWND Window = CreateAppWindow();
+  return Window;
+}
+
+// The program's visible top-level windows, topmost first; the task-bar window has no size.
+void MinimizeApp() {
+  const HWND App = AppWindow();
+  if (::IsIconic(App)) return;
+  FlushAppends();
+  FocusBeforeMinimize = ::GetFocus();
+  Minimized.clear();
+  for (HWND Window = ::GetTopWindow(nullptr); Window; Window = ::GetWindow(Window, GW_HWNDNEXT))
+    if (Window != App && ::IsWindowVisible(Window) &&
+        ::GetWindowThreadProcessId(Window, nullptr) == ::GetCurrentThreadId())
+      Minimized.push_back(Window);
+  for (HWND Window : Minimized)
+    ::ShowWindow(Window, SW_HIDE);
+  ::ShowWindow(App, SW_MINIMIZE);
+}
+
+// Shown bottom first, so each ends where it was; the topmost is activated and the focus returns.
+void RestoreApp() {
+  const auto Windows = std::move(Minimized);
+  Minimized.clear();
+  for (auto It = Windows.rbegin(); It != Windows.rend(); ++It)
+    if (::IsWindow(*It)) ::ShowWindow(*It, SW_SHOWNA);
+  if (Windows.empty() || !::IsWindow(Windows.front())) return;
+  ::SetForegroundWindow(Windows.front());
+  ::SetActiveWindow(Windows.front());
+  if (FocusBeforeMinimize && ::IsWindow(FocusBeforeMinimize) &&
+      ::GetAncestor(FocusBeforeMinimize, GA_ROOT) == Windows.front())
+    ::SetFocus(FocusBeforeMinimize);
+  FocusBeforeMinimize = nullptr;
+}
+
+void ShowAtStart(const TForm& MainForm, const wchar_t* Title) {
+  STARTUPINFOW Startup{};
+  Startup.cb = sizeof(Startup);
+  ::GetStartupInfoW(&Startup);
+  int Show = SW_SHOWNORMAL;
+  if (Startup.dwFlags & STARTF_USESHOWWINDOW) switch (Startup.wShowWindow) {
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: Show = SW_SHOWMINIMIZED; break;
+    case SW_SHOWMAXIMIZED: Show = SW_SHOWMAXIMIZED; break;
+    default: break;
+    }
+  const HWND App = AppWindow();
+  ::SetWindowTextW(App, Title);
+  if (Show == SW_SHOWMINIMIZED) { // the window shows, and activates, when the task bar restores it
+    Minimized = {HandleOf(MainForm)};
+    ::ShowWindow(App, SW_SHOWMINNOACTIVE);
+  } else {
+    ::ShowWindow(App, SW_SHOWNA); // carries the task-bar button; it has no area of its own
+    ::ShowWindow(HandleOf(MainForm), Show);
+    ::UpdateWindow(HandleOf(MainForm));
+  }
+}

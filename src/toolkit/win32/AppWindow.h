@@ -1,0 +1,15 @@
+// The hidden task-bar window: it carries the program's task-bar button and owns its top-level windows.
+// Closing it closes the main window; minimising it takes the program's windows off the screen, and
+// restoring it brings them back as they were, the focus included.
+#pragma once
+
+#include "Win32Api.h"
+
+class TForm;
+
+// The window, made on first use.
+HWND AppWindow();
+void MinimizeApp();
+void RestoreApp();
+// Shows the task-bar window's button, and the main form as Windows asked the program to start.
+void ShowAtStart(const TForm& MainForm, const wchar_t* Title);

@@ -1,0 +1,124 @@
+// The form's native window: a top-level window of its own class, parent of its controls.
+#include "AppWindow.h"
+#include "Boundary.h"
+#include "ControlWindows.h"
+#include "Drivers.h"
+#include "Gdi.h"
+#include "Unicode.h"
+#include "WindowMap.h"
+
+#include "core/Forms.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace {
+
+// Scrolls the form's children when the client area is lower than the bottom panels.
+void ScrollForm(HWND Window, int Request) {
+  SCROLLINFO Info{sizeof(Info), SIF_ALL, 0, 0, 0, 0, 0};
+  ::GetScrollInfo(Window, SB_VERT, &Info);
+  int Position = Info.nPos;
+  switch (Request) {
+  case SB_LINEUP: Position -= 8; break;
+  case SB_LINEDOWN: Position += 8; break;
+  case SB_PAGEUP: Position -= static_cast<int>(Info.nPage); break;
+  case SB_PAGEDOWN: Position += static_cast<int>(Info.nPage); break;
+  case SB_THUMBTRACK:
+  case SB_THUMBPOSITION: Position = Info.nTrackPos; break;
+  default: break;
+  }
+  Position = std::max(0, std::min(Position, Info.nMax - static_cast<int>(Info.nPage) + 1));
+  if (Position == Info.nPos) return;
+  ::ScrollWindowEx(Window, 0, Info.nPos - Position, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+  ::SetScrollPos(Window, SB_VERT, Position, TRUE);
+}
+
+// Layout starts from an unscrolled client area.
+void Unscroll(HWND Window) {
+  const int Position = ::GetScrollPos(Window, SB_VERT);
+  if (Position == 0) return;
+  ::ScrollWindowEx(Window, 0, Position, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE);
+  ::SetScrollPos(Window, SB_VERT, 0, FALSE);
+}
+
+LRESULT FormMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  switch (Message) {
+  case WM_ACTIVATE:
+    if (LOWORD(WParam) == WA_INACTIVE) return 0;
+    Guarded([&] { Form.DoActivate(); });
+    if (Form.ActiveControl()) // Windows would give the focus to the form itself
+      ::SetFocus(HandleOf(*Form.ActiveControl()));
+    return 0;
+  case WM_SETFOCUS:
+    if (Form.ActiveControl()) ::SetFocus(HandleOf(*Form.ActiveControl()));
+    return 0;
+  case WM_CLOSE: Guarded([&] { Form.Close(); }); return 0;
+  case WM_SYSCOMMAND:
+    if ((WParam & 0xFFF0) != SC_MINIMIZE) break;
+    MinimizeApp();
+    return 0;
+  case WM_QUERYENDSESSION: return TRUE;
+  case WM_ENDSESSION:
+    if (WParam) // Windows is ending the user's work: stop at once, without the close notice
+      ::ExitProcess(0);
+    return 0;
+  case WM_SIZE:
+    if (WParam != SIZE_MINIMIZED) {
+      Unscroll(Window);
+      Guarded([&] { Form.DoResize(LOWORD(LParam), HIWORD(LParam)); });
+    }
+    return 0;
+  case WM_VSCROLL: ScrollForm(Window, LOWORD(WParam)); return 0;
+  // A change of the system colours or theme (a high-contrast switch brings both) repaints every part.
+  case WM_SYSCOLORCHANGE:
+  case WM_THEMECHANGED: RepaintInSystemColours(Window); break;
+  case WM_SETTINGCHANGE:
+    if (WParam == SPI_SETHIGHCONTRAST) RepaintInSystemColours(Window);
+    break;
+  default: break;
+  }
+  LRESULT Result = 0;
+  if (ContainerMessage(Message, WParam, LParam, Result)) return Result;
+  return ::DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+// Windows of this class are made only for forms.
+LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  TrackControl(Window, Message, LParam);
+  if (TControl* Control = ControlOf(Window))
+    return FormMessage(static_cast<TForm&>(*Control), Window, Message, WParam, LParam);
+  return ::DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+class TFormDriver final : public TWindowDriver {
+public:
+  TWindowStyle Style(const TControl&) const override { return {WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0}; }
+
+  // Each form class has a window class of its name (TfmExample), so tools see the program's class.
+  const wchar_t* WindowClass(const TControl& Control) const override {
+    static std::map<std::string, std::wstring> Names;
+    auto [It, Added] = Names.try_emplace(Control.ClassName(), Widen(Control.ClassName()));
+    if (Added) RegisterOwnClass(It->second.c_str(), BoundedProcedure<FormProc>, CS_DBLCLKS);
+    return It->second.c_str();
+  }
+
+  // The title bar shows the form's own icon (the task-bar window carries the program's); the layout
+  // starts from the client area the window really got.
+  void Created(TControl& Control, HWND Window) const override {
+    SetWindowIcons(Window, L"WINDOWICON");
+    RECT Client{};
+    ::GetClientRect(Window, &Client);
+    static_cast<TForm&>(Control).DoResize(Client.right, Client.bottom);
+  }
+};
+
+} // namespace
+
+const TWindowDriver& FormDriver() {
+  static const TFormDriver Driver;
+  return Driver;
+}

@@ -1,0 +1,208 @@
+// The number field's native window: the system's edit under the toolkit's class name, a view of
+// the field's cell model that never changes its text by itself.
+#include "Boundary.h"
+#include "ControlWindows.h"
+#include "Drivers.h"
+#include "ProgramEdits.h"
+#include "SystemLibraries.h"
+#include "Unicode.h"
+#include "WindowMap.h"
+
+#include "core/Mask.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+WNDPROC BaseEditProc = nullptr;
+// Posted to the number field when its native text changed by itself, to show the cells again.
+constexpr UINT ShowCellsMessage = WM_APP + 1;
+
+// The cell under a point of the number field (the cell count when right of the text). The edit
+// answers the nearest character boundary, so a click on a cell's right half names the next cell.
+// A point outside the field (a drag that left it) counts where it lies across: left of the field is
+// the first cell, right of it after the last; the edit itself answers -1 for such points.
+int CellAt(HWND Edit, LPARAM Point) {
+  RECT Client{};
+  ::GetClientRect(Edit, &Client);
+  const int X = std::clamp<int>(static_cast<short>(LOWORD(Point)), 0, std::max<int>(Client.right - 1, 0));
+  const int Y = std::max<int>(Client.bottom / 2, 0);
+  const auto Inside = static_cast<LPARAM>(MAKELONG(X, Y));
+  const auto Answer = ::SendMessageW(Edit, EM_CHARFROMPOS, 0, Inside);
+  if (Answer == -1) return X == 0 ? 0 : TMaskModel::CellCount;
+  int Cell = std::min<int>(LOWORD(Answer), TMaskModel::CellCount);
+  if (Cell > 0) {
+    const auto Start = ::SendMessageW(Edit, EM_POSFROMCHAR, static_cast<WPARAM>(Cell), 0);
+    if (Start != -1 && static_cast<short>(LOWORD(Start)) > X) --Cell;
+  }
+  return Cell;
+}
+
+// A selection set on the edit from outside (EM_SETSEL) goes into the model, which the edit then shows.
+void SelectFromOutside(TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
+  constexpr int Cells = TMaskModel::CellCount;
+  const auto Start = static_cast<int>(WParam);
+  auto End = static_cast<int>(LParam);
+  if (Start == -1) return; // deselects: the model keeps its one-cell cursor
+  const int First = std::clamp(std::min(Start, End < 0 ? Cells : End), 0, Cells);
+  const int Last = std::clamp(End < 0 ? Cells : std::max(Start, End), 0, Cells);
+  Guarded([&] { Edit.DoSelectCells(First, Last - First); });
+}
+
+// After the native context menu: a selection it made by itself ("Select All") goes into the model.
+void TakeNativeSelection(TMaskEdit& Edit, HWND Window) {
+  DWORD Start = 0;
+  DWORD End = 0;
+  ::CallWindowProcW(BaseEditProc, Window, EM_GETSEL, reinterpret_cast<WPARAM>(&Start),
+                    reinterpret_cast<LPARAM>(&End));
+  const TMaskModel& Model = Edit.Model();
+  if (static_cast<int>(Start) != Model.SelStart() ||
+      static_cast<int>(End) != Model.SelStart() + Model.SelLength())
+    Guarded([&] { Edit.DoSelectCells(static_cast<int>(Start), static_cast<int>(End - Start)); });
+}
+
+// A drag selects the cells from the pressed one to the one under the mouse, both included.
+void DragTo(TMaskEdit& Edit, int Anchor, int Cell) {
+  const int First = std::min(Anchor, Cell);
+  const int After = std::min(std::max(Anchor, Cell) + 1, TMaskModel::CellCount);
+  Guarded([&] { Edit.DoSelectCells(First, After - First); });
+}
+
+// A UTF-16 unit typed (WM_CHAR, WM_IME_CHAR): a surrogate pair makes one character.
+void TypeUnit(TMaskEdit& Edit, WPARAM WParam) {
+  static wchar_t HighSurrogate = 0;
+  const auto Unit = static_cast<wchar_t>(WParam);
+  if (Unit >= 0xD800 && Unit < 0xDC00) {
+    HighSurrogate = Unit;
+    return;
+  }
+  char32_t Char = Unit;
+  if (Unit >= 0xDC00 && Unit < 0xE000 && HighSurrogate)
+    Char = 0x10000 + ((static_cast<char32_t>(HighSurrogate) - 0xD800) << 10) + (Unit - 0xDC00);
+  HighSurrogate = 0;
+  Guarded([&] { Edit.DoChar(Char); });
+}
+
+// Text set from outside (assistive technology, automation) goes into the model as the program's
+// own would; the answer tells whether it was taken.
+LRESULT SetTextFromOutside(TMaskEdit& Edit, LPARAM LParam) {
+  const auto* Chars = reinterpret_cast<const wchar_t*>(LParam);
+  bool Taken = false;
+  Guarded([&] { Taken = Edit.DoSetText(Chars ? Narrow(Chars) : std::string()); });
+  return Taken;
+}
+
+// The number field is a view of its cell model: the native edit never changes the text itself.
+// Other programs' ways in are typed keys too: WM_SETTEXT sets the text as the program does,
+// EM_REPLACESEL pastes at the cursor, WM_UNICHAR and WM_IME_CHAR type characters.
+LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  static int DragAnchor = 0;
+  switch (Message) {
+  case WM_CHAR:
+  case WM_IME_CHAR: TypeUnit(Edit, WParam); return 0;
+  case WM_UNICHAR:
+    if (WParam == UNICODE_NOCHAR) return TRUE; // asks whether the window takes WM_UNICHAR
+    Guarded([&] { Edit.DoChar(static_cast<char32_t>(WParam)); });
+    return FALSE;
+  // The edit would insert a composition's result itself; the system's handling sends it as WM_IME_CHAR.
+  case WM_IME_STARTCOMPOSITION:
+  case WM_IME_COMPOSITION:
+  case WM_IME_ENDCOMPOSITION: return ::DefWindowProcW(Window, Message, WParam, LParam);
+  case WM_SETTEXT:
+    if (ProgramEditing()) break;
+    return SetTextFromOutside(Edit, LParam);
+  case EM_REPLACESEL:
+    if (const auto* Chars = reinterpret_cast<const wchar_t*>(LParam))
+      Guarded([&] { Edit.DoInsertText(Narrow(Chars)); });
+    return 0;
+  case ShowCellsMessage: Guarded([&] { Edit.DoViewChanged(); }); return 0;
+  case WM_KEYDOWN: return 0; // what the form's router declined, the field ignores
+  case WM_LBUTTONDOWN:
+  case WM_LBUTTONDBLCLK:
+    if (!Edit.AcceptsInput()) return 0;
+    DragAnchor = CellAt(Window, LParam);
+    Guarded([&] {
+      if (IFormHost* Form = Edit.Host(); Form && Form->ActiveControl() != &Edit)
+        Form->FocusControl(Edit, true);
+      Edit.DoClickCell(DragAnchor);
+    });
+    ::SetCapture(Window);
+    return 0;
+  case WM_MOUSEMOVE:
+    if (::GetCapture() == Window && (WParam & MK_LBUTTON) && DragAnchor < TMaskModel::CellCount)
+      if (const int Cell = CellAt(Window, LParam); Cell != DragAnchor) DragTo(Edit, DragAnchor, Cell);
+    return 0;
+  case WM_LBUTTONUP:
+    if (::GetCapture() == Window) ::ReleaseCapture();
+    return 0;
+  case EM_SETSEL:
+    if (ProgramEditing()) break;
+    SelectFromOutside(Edit, WParam, LParam);
+    return 0;
+  case WM_MBUTTONDOWN: return 0; // Wine's edit pastes the X selection itself on a middle click
+  case WM_CONTEXTMENU: {
+    if (!Edit.AcceptsInput()) return 0;
+    const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
+    TakeNativeSelection(Edit, Window);
+    return Result;
+  }
+  case WM_PASTE: Guarded([&] { Edit.DoPaste(); }); return 0;
+  case WM_CUT: Guarded([&] { Edit.DoCut(); }); return 0;
+  case WM_COPY: Guarded([&] { Edit.DoCopy(); }); return 0;
+  case WM_CLEAR: Guarded([&] { Edit.DoClear(); }); return 0;
+  case WM_UNDO:
+  case EM_UNDO: Guarded([&] { Edit.DoUndo(); }); return 0;
+  case EM_CANUNDO: return Edit.CanUndo(); // enables the context menu's Undo
+  case WM_SETFOCUS: {
+    const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
+    NoteFocus(Window);
+    ShowEditSelection(Window, Edit.Model().SelStart(), Edit.Model().SelStart() + Edit.Model().SelLength());
+    return Result;
+  }
+  default: break;
+  }
+  return ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
+}
+
+// Windows of this class are made only for number fields.
+LRESULT CALLBACK MaskEditProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  TrackControl(Window, Message, LParam);
+  if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
+  if (TControl* Control = ControlOf(Window))
+    return MaskEditMessage(static_cast<TMaskEdit&>(*Control), Window, Message, WParam, LParam);
+  return ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
+}
+
+// Ten digit cells need no composition window: the field takes keys directly, as a password field
+// does, whatever input method the user has on. (A composition that still arrives comes as typed
+// characters.)
+void SwitchOffInputMethod(HWND Window) {
+  using TImmAssociateContextEx = BOOL(WINAPI*)(HWND, HANDLE, DWORD);
+  static const auto Associate =
+      LibraryFunction<TImmAssociateContextEx>(LoadSystemLibrary(L"imm32.dll"), "ImmAssociateContextEx");
+  if (Associate) Associate(Window, nullptr, 0);
+}
+
+class TMaskEditDriver final : public TWindowDriver {
+public:
+  TWindowStyle Style(const TControl&) const override {
+    return {ChildStyle | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+  }
+  const wchar_t* WindowClass(const TControl&) const override {
+    static const bool Registered =
+        (BaseEditProc = Superclass(L"EDIT", L"TMaskEdit", BoundedProcedure<MaskEditProc>, true), true);
+    (void)Registered;
+    return L"TMaskEdit";
+  }
+  void Created(TControl&, HWND Window) const override { SwitchOffInputMethod(Window); }
+  // Whatever changed the field's text behind its model, the model's cells come back.
+  void TextChanged(TControl&, HWND Window) const override { ::PostMessageW(Window, ShowCellsMessage, 0, 0); }
+};
+
+} // namespace
+
+const TWindowDriver& MaskEditDriver() {
+  static const TMaskEditDriver Driver;
+  return Driver;
+}

@@ -1,0 +1,189 @@
+// TWin32System: metrics, names, the clipboard, the beep, boxes and the loop, through the W APIs.
+#include "Win32System.h"
+
+#include "AppWindow.h"
+#include "Boundary.h"
+#include "Gdi.h"
+#include "MessageDialog.h"
+#include "PendingAppends.h"
+#include "Unicode.h"
+#include "WindowMap.h"
+
+#include "core/Forms.h"
+
+#include <objbase.h>
+
+#include <algorithm>
+
+namespace {
+
+// Keys go to the form's router before the native control sees them; the control's window's root is
+// its form, whose key handling routes them.
+bool PreTranslateKey(const MSG& Message) {
+  const bool Down = Message.message == WM_KEYDOWN || Message.message == WM_SYSKEYDOWN;
+  const bool Up = Message.message == WM_KEYUP || Message.message == WM_SYSKEYUP;
+  if (!Down && !Up) return false;
+  const HWND Root = ::GetAncestor(Message.hwnd, GA_ROOT);
+  TControl* Owner = ControlOf(Root);
+  TWinControl* Form = Owner ? Owner->AsWinControl() : nullptr;
+  if (!Form || !::IsWindowEnabled(Root)) return false;
+  const auto Key = static_cast<TKey>(Message.wParam);
+  const TShiftState Shift{::GetKeyState(VK_SHIFT) < 0, ::GetKeyState(VK_CONTROL) < 0,
+                          ::GetKeyState(VK_MENU) < 0};
+  bool Used = false;
+  Application->Dispatch([&] { Used = Down ? Form->DoKeyDown(Key, Shift) : Form->DoKeyUp(Key); });
+  return Used;
+}
+
+} // namespace
+
+// Accessible objects are handed to other processes through COM.
+TWin32System::TWin32System() {
+  ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+}
+
+TScreenMetrics TWin32System::Screen() {
+  const HDC Screen = ::GetDC(nullptr);
+  const int PixelsPerInch = ::GetDeviceCaps(Screen, LOGPIXELSY);
+  ::ReleaseDC(nullptr, Screen);
+  return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), PixelsPerInch};
+}
+
+int TWin32System::DigitHeight(const TFont& Font) {
+  const HDC Screen = ::GetDC(nullptr);
+  const HGDIOBJ Old = ::SelectObject(Screen, FontOf(Font));
+  SIZE Size{};
+  ::GetTextExtentPoint32W(Screen, L"0", 1, &Size);
+  ::SelectObject(Screen, Old);
+  ::ReleaseDC(nullptr, Screen);
+  return Size.cy;
+}
+
+// As a static control draws it: no prefix characters, tabs expanded; an empty caption is one line high.
+TSize TWin32System::TextExtent(const TFont& Font, const std::string& Text) {
+  const std::wstring Wide = Widen(Text);
+  const HDC Screen = ::GetDC(nullptr);
+  const HGDIOBJ Old = ::SelectObject(Screen, FontOf(Font));
+  RECT Bounds{};
+  ::DrawTextW(Screen, Wide.empty() ? L" " : Wide.c_str(), -1, &Bounds,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  ::SelectObject(Screen, Old);
+  ::ReleaseDC(nullptr, Screen);
+  return {Wide.empty() ? 0 : static_cast<int>(Bounds.right), static_cast<int>(Bounds.bottom)};
+}
+
+// The whole path however long: a full buffer means the path may have been cut, so it is read again.
+std::string TWin32System::ExeName() {
+  std::wstring Path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD Length = ::GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
+    if (Length == 0) ThrowLastError("Cannot read the program's file name");
+    if (Length < Path.size()) {
+      Path.resize(Length);
+      return Narrow(Path);
+    }
+    Path.resize(Path.size() * 2);
+  }
+}
+
+// The invariant locale's mapping: one result whatever the user's language (no Turkish dotless i).
+std::string TWin32System::LowerCase(const std::string& Text) {
+  const std::wstring Wide = Widen(Text);
+  if (Wide.empty()) return {};
+  const auto Map = [&](wchar_t* Out, int Size) {
+    return ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, Wide.c_str(),
+                           static_cast<int>(Wide.size()), Out, Size, nullptr, nullptr, 0);
+  };
+  std::wstring Lower(static_cast<std::size_t>(Map(nullptr, 0)), L'\0');
+  if (Lower.empty() || !Map(Lower.data(), static_cast<int>(Lower.size())))
+    ThrowLastError("Cannot convert a text to lower case");
+  return Narrow(Lower);
+}
+
+// Another program owns the block: its text ends at the first NUL or at the block's end, whichever
+// comes first, since nothing makes it put a NUL there.
+std::optional<std::string> TWin32System::ClipboardText() {
+  if (!::OpenClipboard(AppWindow())) return std::nullopt;
+  std::optional<std::string> Text = std::string();
+  if (const HANDLE Data = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* Chars = static_cast<const wchar_t*>(::GlobalLock(Data))) {
+      const std::size_t Units = ::GlobalSize(Data) / sizeof(wchar_t);
+      const std::wstring_view Block(Chars, Units);
+      Text = Narrow(Block.substr(0, Block.find(L'\0')));
+      ::GlobalUnlock(Data);
+    } else {
+      Text = std::nullopt;
+    }
+  }
+  ::CloseClipboard();
+  return Text;
+}
+
+bool TWin32System::SetClipboardText(const std::string& Text) {
+  const std::wstring Wide = Widen(Text);
+  const HGLOBAL Data = ::GlobalAlloc(GMEM_MOVEABLE, (Wide.size() + 1) * sizeof(wchar_t));
+  if (!Data) return false;
+  if (auto* Chars = static_cast<wchar_t*>(::GlobalLock(Data))) {
+    std::copy_n(Wide.c_str(), Wide.size() + 1, Chars);
+    ::GlobalUnlock(Data);
+  } else {
+    ::GlobalFree(Data);
+    return false;
+  }
+  if (!::OpenClipboard(AppWindow())) {
+    ::GlobalFree(Data);
+    return false;
+  }
+  // Once set, the block belongs to the clipboard.
+  const bool Set = ::EmptyClipboard() && ::SetClipboardData(CF_UNICODETEXT, Data);
+  if (!Set) ::GlobalFree(Data);
+  ::CloseClipboard();
+  return Set;
+}
+
+void TWin32System::Beep() {
+  ::MessageBeep(0);
+}
+
+void TWin32System::ShowModalText(const std::string& Text, const std::string& Caption, bool ErrorIcon) {
+  FlushAppends();
+  const TForm* Main = Application ? Application->MainForm() : nullptr;
+  const HWND Owner =
+      Main && Main->Handle() && ::IsWindowVisible(HandleOf(*Main)) ? HandleOf(*Main) : AppWindow();
+  const HFONT Font = FontOf(Main ? Main->EffectiveFont() : TFont{});
+  ShowMessageDialog(Owner, Widen(Text), Widen(Caption), Font, ErrorIcon);
+}
+
+void TWin32System::MessageBox(const std::string& Text, const std::string& Caption) {
+  ShowModalText(Text, Caption, false);
+}
+
+void TWin32System::ShowError(const std::string& Text, const std::string& Caption) {
+  ShowModalText(Text, Caption, true);
+}
+
+void TWin32System::BringModalToFront() {
+  const HWND Box = OpenMessageDialog();
+  if (!Box) return;
+  if (::IsIconic(AppWindow())) ::SendMessageW(AppWindow(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  ::SetWindowPos(Box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ::SetForegroundWindow(Box);
+  ::SetActiveWindow(Box);
+}
+
+int TWin32System::Run(TForm& MainForm) {
+  ShowAtStart(MainForm, Widen(Application->Title()).c_str());
+  MSG Message{};
+  while (::GetMessageW(&Message, nullptr, 0, 0) > 0) {
+    if (!PreTranslateKey(Message)) {
+      ::TranslateMessage(&Message);
+      ::DispatchMessageW(&Message);
+    }
+    FlushAppends();
+  }
+  return 0;
+}
+
+void TWin32System::Terminate() {
+  ::PostQuitMessage(0);
+}
