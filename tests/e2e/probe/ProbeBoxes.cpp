@@ -2,23 +2,13 @@
 // a hook that GlyphHook.dll runs inside the program's thread.
 #include "../glyphhook/GlyphHook.h"
 #include "ProbeCommands.h"
+#include "ProbeHookDll.h"
 
 #include <string>
 
 namespace {
 
 constexpr unsigned SendTimeoutMs = 5000;
-
-// GlyphHook.dll lies next to probe.exe.
-HMODULE HookDll() {
-  static const HMODULE Library = [] {
-    std::wstring Path(MAX_PATH, L'\0');
-    Path.resize(::GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size())));
-    Path = Path.substr(0, Path.find_last_of(L"\\/") + 1) + L"GlyphHook.dll";
-    return ::LoadLibraryW(Path.c_str());
-  }();
-  return Library;
-}
 
 // The refusal hook stays set between commands: it is removed by `allow` or when the probe ends.
 HHOOK Refusal = nullptr;
@@ -45,8 +35,7 @@ TAnswer CmdSend(const TWords& Args) {
 
 // refuse HWND: from now on the thread owning HWND cannot create message boxes (TMessageForm windows).
 TAnswer CmdRefuse(const TWords& Args) {
-  const auto Proc =
-      reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(HookDll(), RefuseHookProcName)));
+  const auto Proc = HookProcedure(RefuseHookProcName);
   if (!Proc) return {"error GlyphHook.dll is missing or has no refusal hook"};
   RemoveRefusal();
   Refusal =

@@ -2,6 +2,7 @@
 // colour hook of GlyphHook.dll, which a thread hook loads there.
 #include "../glyphhook/GlyphHook.h"
 #include "ProbeCommands.h"
+#include "ProbeHookDll.h"
 
 #include <cstdio>
 #include <sstream>
@@ -10,17 +11,6 @@
 namespace {
 
 constexpr unsigned ChangeTimeoutMs = 10000;
-
-// GlyphHook.dll lies next to probe.exe.
-HMODULE ColourHookDll() {
-  static const HMODULE Library = [] {
-    std::wstring Path(MAX_PATH, L'\0');
-    Path.resize(::GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size())));
-    Path = Path.substr(0, Path.find_last_of(L"\\/") + 1) + L"GlyphHook.dll";
-    return ::LoadLibraryW(Path.c_str());
-  }();
-  return Library;
-}
 
 // "RRGGBB", as a picture's pixels are written, from a COLORREF (0x00BBGGRR) and back.
 std::string RgbWord(COLORREF Colour) {
@@ -51,11 +41,10 @@ bool ReadPairs(const std::wstring& Text, TSysColorsBlock& Block) {
 
 // Sends the message to the window with the colour hook set on its thread; false when it did not answer.
 bool SendThroughHook(HWND Window, const wchar_t* Message, WPARAM WParam) {
-  const auto Proc = reinterpret_cast<HOOKPROC>(
-      reinterpret_cast<void*>(::GetProcAddress(ColourHookDll(), SysColorsHookProcName)));
+  const auto Proc = HookProcedure(SysColorsHookProcName);
   if (!Proc) throw std::runtime_error("GlyphHook.dll is missing or has no colour hook");
   const HHOOK Hook =
-      ::SetWindowsHookExW(WH_CALLWNDPROC, Proc, ColourHookDll(), ::GetWindowThreadProcessId(Window, nullptr));
+      ::SetWindowsHookExW(WH_CALLWNDPROC, Proc, HookDll(), ::GetWindowThreadProcessId(Window, nullptr));
   DWORD_PTR Ignored = 0;
   const bool Answered = ::SendMessageTimeoutW(Window, ::RegisterWindowMessageW(Message), WParam, 0,
                                               SMTO_ABORTIFHUNG, ChangeTimeoutMs, &Ignored);

@@ -2,22 +2,12 @@
 // process by GlyphHook.dll, which a thread hook loads there.
 #include "../glyphhook/GlyphHook.h"
 #include "ProbeCommands.h"
+#include "ProbeHookDll.h"
 #include "ProbeText.h"
 
 namespace {
 
 constexpr unsigned QueryTimeoutMs = 5000;
-
-// GlyphHook.dll lies next to probe.exe.
-HMODULE HookLibrary() {
-  static const HMODULE Library = [] {
-    std::wstring Path(MAX_PATH, L'\0');
-    Path.resize(::GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size())));
-    Path = Path.substr(0, Path.find_last_of(L"\\/") + 1) + L"GlyphHook.dll";
-    return ::LoadLibraryW(Path.c_str());
-  }();
-  return Library;
-}
 
 } // namespace
 
@@ -25,15 +15,14 @@ HMODULE HookLibrary() {
 // or "\?" when the program did not answer.
 TAnswer CmdGlyphs(const TWords& Args) {
   const HWND Window = ParseWnd(Args.at(0));
-  const auto Proc =
-      reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(HookLibrary(), GlyphHookProcName)));
+  const auto Proc = HookProcedure(GlyphHookProcName);
   if (!Proc) return {"error GlyphHook.dll is missing or has no hook procedure"};
   const HANDLE Shared = ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
                                              GlyphAnswerChars * sizeof(wchar_t), GlyphAnswerName);
   auto* View = static_cast<wchar_t*>(::MapViewOfFile(Shared, FILE_MAP_ALL_ACCESS, 0, 0, 0));
   View[0] = L'\0';
   const HHOOK Hook =
-      ::SetWindowsHookExW(WH_CALLWNDPROC, Proc, HookLibrary(), ::GetWindowThreadProcessId(Window, nullptr));
+      ::SetWindowsHookExW(WH_CALLWNDPROC, Proc, HookDll(), ::GetWindowThreadProcessId(Window, nullptr));
   DWORD_PTR Ignored = 0;
   ::SendMessageTimeoutW(Window, ::RegisterWindowMessageW(GlyphQueryMessage), 0, 0, SMTO_ABORTIFHUNG,
                         QueryTimeoutMs, &Ignored);

@@ -2,6 +2,7 @@
 // of GlyphHook.dll, and a top-level window's owner and extended style, which decide its task-bar button.
 #include "../glyphhook/IconHook.h"
 #include "ProbeCommands.h"
+#include "ProbeHookDll.h"
 #include "ProbeText.h"
 
 #include <stdexcept>
@@ -10,32 +11,20 @@ namespace {
 
 constexpr unsigned QueryTimeoutMs = 5000;
 
-// GlyphHook.dll lies next to probe.exe.
-HMODULE IconHookDll() {
-  static const HMODULE Library = [] {
-    std::wstring Path(MAX_PATH, L'\0');
-    Path.resize(::GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size())));
-    Path = Path.substr(0, Path.find_last_of(L"\\/") + 1) + L"GlyphHook.dll";
-    return ::LoadLibraryW(Path.c_str());
-  }();
-  return Library;
-}
-
 } // namespace
 
 // icons HWND: "BIG SMALL STATIC", the names of the window's big and small icons and of the icon a
 // SS_ICON static shows (see IconHook.cpp), or "\?" when the program did not answer.
 TAnswer CmdIcons(const TWords& Args) {
   const HWND Window = ParseWnd(Args.at(0));
-  const auto Proc =
-      reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(IconHookDll(), IconHookProcName)));
+  const auto Proc = HookProcedure(IconHookProcName);
   if (!Proc) throw std::runtime_error("GlyphHook.dll is missing or has no icon hook");
   const HANDLE Shared = ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
                                              IconAnswerChars * sizeof(wchar_t), IconAnswerName);
   auto* View = static_cast<wchar_t*>(::MapViewOfFile(Shared, FILE_MAP_ALL_ACCESS, 0, 0, 0));
   View[0] = L'\0';
   const HHOOK Hook =
-      ::SetWindowsHookExW(WH_CALLWNDPROC, Proc, IconHookDll(), ::GetWindowThreadProcessId(Window, nullptr));
+      ::SetWindowsHookExW(WH_CALLWNDPROC, Proc, HookDll(), ::GetWindowThreadProcessId(Window, nullptr));
   DWORD_PTR Ignored = 0;
   ::SendMessageTimeoutW(Window, ::RegisterWindowMessageW(IconQueryMessage), 0, 0, SMTO_ABORTIFHUNG,
                         QueryTimeoutMs, &Ignored);
