@@ -69,6 +69,8 @@ public:
   void SetFocus(TControl& Control) override;
   void SetPushed(TControl& Control, bool Pushed) override;
   void SetScrollRange(TForm& Form, int Range) override;
+
+  // TSystemServices
   TScreenMetrics Screen() override { return ScreenMetrics; }
   int DigitHeight(const TFont& Font) override;
   TSize TextExtent(const TFont& Font, const std::string& Text) override;
