@@ -17,8 +17,9 @@ TAnswer CmdSendText(const TWords& Args) {
   const std::wstring Text = Unescape(Args.at(3));
   DWORD_PTR Result = 0;
   if (!::SendMessageTimeoutW(ParseWnd(Args.at(0)), static_cast<UINT>(ParseInt(Args.at(1))),
-                             static_cast<WPARAM>(ParseInt(Args.at(2))), reinterpret_cast<LPARAM>(Text.c_str()),
-                             SMTO_ABORTIFHUNG, SendTimeoutMs, &Result))
+                             static_cast<WPARAM>(ParseInt(Args.at(2))),
+                             reinterpret_cast<LPARAM>(Text.c_str()), SMTO_ABORTIFHUNG, SendTimeoutMs,
+                             &Result))
     return {"\\?"};
   return {std::to_string(static_cast<long long>(Result))};
 }
