@@ -5,6 +5,7 @@
 // characters that the font has no glyph for, WIDTH is the text's width in that font and HEIGHT its
 // line height.
 #include "GlyphHook.h"
+#include "HookAnswer.h"
 
 #include <string>
 #include <vector>
@@ -40,24 +41,12 @@ std::wstring Measure(HWND Window) {
          std::to_wstring(Extent.cx) + L" " + std::to_wstring(Metrics.tmHeight) + L" " + Face;
 }
 
-void Answer(HWND Window) {
-  const HANDLE Shared = ::OpenFileMappingW(FILE_MAP_WRITE, FALSE, GlyphAnswerName);
-  if (!Shared) return;
-  if (auto* Out =
-          static_cast<wchar_t*>(::MapViewOfFile(Shared, FILE_MAP_WRITE, 0, 0, GlyphAnswerChars * 2))) {
-    const std::wstring Line = Measure(Window).substr(0, GlyphAnswerChars - 1);
-    Line.copy(Out, Line.size());
-    Out[Line.size()] = L'\0';
-    ::UnmapViewOfFile(Out);
-  }
-  ::CloseHandle(Shared);
-}
-
 } // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK GlyphHookProc(int Code, WPARAM WParam, LPARAM LParam) {
   static const UINT Query = ::RegisterWindowMessageW(GlyphQueryMessage);
   const auto* Sent = reinterpret_cast<const CWPSTRUCT*>(LParam);
-  if (Code == HC_ACTION && Sent->message == Query) Answer(Sent->hwnd);
+  if (Code == HC_ACTION && Sent->message == Query)
+    WriteAnswer(GlyphAnswerName, GlyphAnswerChars, Measure(Sent->hwnd));
   return ::CallNextHookEx(nullptr, Code, WParam, LParam);
 }

@@ -3,6 +3,7 @@
 // name of the icon with the same pixels at the same size (MAINICON or WINDOWICON from the exe's
 // resources, IDI_HAND and the other system icons), "none" without an icon, "other" for any other.
 #include "IconHook.h"
+#include "HookAnswer.h"
 
 #include <cstdint>
 #include <string>
@@ -106,23 +107,12 @@ std::wstring Describe(HWND Window) {
   return NameOf(Big) + L" " + NameOf(Small) + L" " + NameOf(Shown);
 }
 
-void Answer(HWND Window) {
-  const HANDLE Shared = ::OpenFileMappingW(FILE_MAP_WRITE, FALSE, IconAnswerName);
-  if (!Shared) return;
-  if (auto* Out = static_cast<wchar_t*>(::MapViewOfFile(Shared, FILE_MAP_WRITE, 0, 0, IconAnswerChars * 2))) {
-    const std::wstring Line = Describe(Window).substr(0, IconAnswerChars - 1);
-    Line.copy(Out, Line.size());
-    Out[Line.size()] = L'\0';
-    ::UnmapViewOfFile(Out);
-  }
-  ::CloseHandle(Shared);
-}
-
 } // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK IconHookProc(int Code, WPARAM WParam, LPARAM LParam) {
   static const UINT Query = ::RegisterWindowMessageW(IconQueryMessage);
   const auto* Sent = reinterpret_cast<const CWPSTRUCT*>(LParam);
-  if (Code == HC_ACTION && Sent->message == Query) Answer(Sent->hwnd);
+  if (Code == HC_ACTION && Sent->message == Query)
+    WriteAnswer(IconAnswerName, IconAnswerChars, Describe(Sent->hwnd));
   return ::CallNextHookEx(nullptr, Code, WParam, LParam);
 }
