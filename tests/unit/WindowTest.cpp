@@ -191,6 +191,35 @@ TEST_F(Window, LabelsAreSizedToTheirText) {
   EXPECT_EQ(Headless().Bounds(*Form->mmOutput).Top, 37);
 }
 
+// The field keeps its designed width where ten of its font's widest digit fit, and grows to the right
+// where they do not (a wider font than the one it was designed with), at any density.
+TEST_F(Window, NumberFieldGrowsToShowTenDigitsWhole) {
+  const struct {
+    int WidestDigit;
+    int PixelsPerInch;
+    TRect Field;
+  } Cases[] = {
+      {5, 96, {151, 8, 66, 21}},     // ten digits and the edit's 6 pixels beside them fit the 66 designed
+      {6, 96, {151, 8, 66, 21}},     // 60 + 6: just fit
+      {7, 96, {151, 8, 76, 21}},     // 70 + 6: the field grows to the right
+      {5, 144, {232, 12, 102, 33}},  // scaled, and 50 + 6 fit
+      {11, 144, {232, 12, 116, 33}}, // scaled, then grown
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(testing::Message() << "digit " << C.WidestDigit << " at " << C.PixelsPerInch);
+    Start([&](THeadlessWidgetSet& Backend) {
+      Backend.ScreenMetrics.PixelsPerInch = C.PixelsPerInch;
+      // Digits differ in width: only the 4 is as wide as the case says.
+      Backend.MeasureText = [&](const TFont& Font, const std::string& Text) {
+        const int Digit = Text.starts_with("4") ? C.WidestDigit : C.WidestDigit - 2;
+        return TSize{static_cast<int>(Text.size()) * Digit, Font.Height + 2};
+      };
+    });
+    EXPECT_EQ(Headless().Bounds(*Form->edInput), C.Field);
+    EXPECT_EQ(Form->edInput->BoundsRect(), C.Field);
+  }
+}
+
 // Native windows stack with the first created on top; the banner goes beneath the windowed
 // controls, so that in a short window the panels cover it, not it them.
 TEST_F(Window, PanelsLieAboveTheBanner) {

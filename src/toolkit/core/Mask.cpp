@@ -102,6 +102,15 @@ void TMaskEdit::DoEnter(bool ByMouse) {
   UpdateView();
 }
 
+// A font wider than the one the field was designed with would hide a cell of ten digits, and Home
+// would not bring it back: the field grows to the right instead. Digits may differ in width.
+void TMaskEdit::DoCreated() {
+  int Needed = 0;
+  for (char Digit = '0'; Digit <= '9'; ++Digit)
+    Needed = std::max(Needed, WidgetSet().WidthToShow(*this, std::string(TMaskModel::CellCount, Digit)));
+  if (const TRect& B = BoundsRect(); Needed > B.Width) SetBounds({B.Left, B.Top, Needed, B.Height});
+}
+
 TAccessibility TMaskEdit::Accessibility() const {
   TAccessibility Facts = TWinControl::Accessibility();
   Facts.Role = arText;
@@ -111,9 +120,11 @@ TAccessibility TMaskEdit::Accessibility() const {
   return Facts;
 }
 
+// A click past the last cell lands where an ordinary edit box puts its caret: after the last digit.
+// The cursor after the tenth cell, where keys are dropped, is reached only by filling the field.
 void TMaskEdit::DoClickCell(int Cell) {
   if (!AcceptsInput()) return;
-  FModel.PlaceCursor(Cell);
+  FModel.PlaceCursor(Cell < TMaskModel::CellCount ? Cell : FModel.AfterLastDigit());
   UpdateView();
 }
 

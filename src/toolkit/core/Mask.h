@@ -35,10 +35,13 @@ public:
   bool DoChar(char32_t Char) override;
   bool TypesText() const override { return true; }
   void DoEnter(bool ByMouse) override;
+  // Widened to show ten digits of its font whole, where they do not fit the width it was given.
+  void DoCreated() override;
   // Named by its label; its value is the digits it holds, without the blanks of empty cells.
   TAccessibility Accessibility() const override;
 
-  // Called by the backend for a mouse click on a cell (CellCount: after the last cell).
+  // Called by the backend for a mouse click on a cell (CellCount: past the last cell, which puts the
+  // cursor after the last digit).
   void DoClickCell(int Cell);
   // Called by the backend when the mouse selects cells (a drag or a double click).
   void DoSelectCells(int Start, int Length);

@@ -27,6 +27,8 @@ public:
   virtual bool LastLineEmpty(const TControl& Control) = 0;
   // Adds Text at the very end of an editable text, whatever its caret or selection.
   virtual void AppendText(TControl& Control, const std::string& Text) = 0;
+  // The outer width an edit view needs to show Text whole in its own font.
+  virtual int WidthToShow(const TControl& Control, const std::string& Text) = 0;
   // Shows a selection (Length 0 is a caret) in an edit view.
   virtual void SetSelection(TControl& Control, int Start, int Length) = 0;
   virtual void SetFocus(TControl& Control) = 0;

@@ -165,6 +165,10 @@ TSize THeadlessWidgetSet::TextExtent(const TFont& Font, const std::string& Text)
   return {static_cast<int>(Chars) * Font.Height / 2, (Font.Height * 29 + 12) / 24};
 }
 
+int THeadlessWidgetSet::WidthToShow(const TControl& Control, const std::string& Text) {
+  return TextExtent(Control.EffectiveFont(), Text).Width + EditChrome;
+}
+
 void THeadlessWidgetSet::Announce(TControl& Control, const std::string& Text) {
   Announcements.push_back(Control.Name() + ": " + Text);
 }

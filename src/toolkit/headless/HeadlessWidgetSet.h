@@ -39,6 +39,9 @@ public:
   // Font metrics; tests may replace the stand-ins.
   std::function<TSize(const TFont& Font, const std::string& Text)> MeasureText;
   std::function<int(const TFont& Font)> MeasureDigit;
+  // What an edit view takes beside its text: a sunken edge and margins of 2 and 1 pixels a side, as the
+  // number field's under Wine with MS Sans Serif.
+  int EditChrome = 6;
   const TControl* Focus = nullptr;
   int SelStart(const TControl& Control) const;
   int SelLength(const TControl& Control) const;
@@ -65,6 +68,7 @@ public:
   std::string GetText(const TControl& Control) override;
   bool LastLineEmpty(const TControl& Control) override;
   void AppendText(TControl& Control, const std::string& Text) override;
+  int WidthToShow(const TControl& Control, const std::string& Text) override;
   void SetSelection(TControl& Control, int Start, int Length) override;
   void SetFocus(TControl& Control) override;
   void SetPushed(TControl& Control, bool Pushed) override;

@@ -13,6 +13,7 @@ public:
   std::string GetText(const TControl& Control) override;
   bool LastLineEmpty(const TControl& Control) override;
   void AppendText(TControl& Control, const std::string& Text) override;
+  int WidthToShow(const TControl& Control, const std::string& Text) override;
   void SetSelection(TControl& Control, int Start, int Length) override;
   void SetFocus(TControl& Control) override;
   void SetPushed(TControl& Control, bool Pushed) override;
