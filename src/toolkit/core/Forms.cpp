@@ -190,8 +190,13 @@ bool TForm::DoKeyDown(TKey Key, TShiftState Shift) {
   const bool LetterOrDigit = (Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9');
   const bool Bare = !FActiveControl || !FActiveControl->TypesText();
   const TDialogKey Dialog{Key, Shift, LetterOrDigit && !Shift.Ctrl && (Shift.Alt || Bare)};
-  for (TWinControl* Control : TabList())
+  for (TWinControl* Control : TabList()) {
+    if (Dialog.Mnemonic && Control->Accelerator() == static_cast<char>(Key)) {
+      Control->DoClick();
+      return true;
+    }
     if (Control->DoDialogKey(Dialog)) return true;
+  }
   // Enter is the default button's whether or not there is one; an Alt mnemonic nobody has is dropped.
   return (Key == vkReturn && Shift.None()) || (Dialog.Mnemonic && Shift.Alt);
 }

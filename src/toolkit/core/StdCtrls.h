@@ -42,6 +42,7 @@ public:
   void AnnounceAppended() override;
   TAccessibility Accessibility() const override;
   bool TypesText() const override { return true; }
+  bool ViewEditsText() const override { return true; }
 
   // The memo keeps every key for itself but Tab, Escape and Alt combinations.
   bool WantsKey(TKey Key, TShiftState Shift) const override;

@@ -221,8 +221,8 @@ void THeadlessWidgetSet::KeyUp(TForm& Form, TKey Key) {
 void THeadlessWidgetSet::KeyDown(TForm& Form, TKey Key, TShiftState Shift) {
   Application->Dispatch([&] {
     if (Form.DoKeyDown(Key, Shift)) return;
-    // Keys the form leaves to the native control: the memo's Enter inserts a line break.
-    if (Key == vkReturn && Form.ActiveControl() && Form.ActiveControl()->ClassName() == std::string("TMemo"))
+    // Keys the form leaves to a native view that edits text: Enter inserts a line break.
+    if (Key == vkReturn && Form.ActiveControl() && Form.ActiveControl()->ViewEditsText())
       FViews[Form.ActiveControl()].Text += sLineBreak;
   });
 }
@@ -231,7 +231,7 @@ void THeadlessWidgetSet::TypeChar(TForm& Form, char32_t Char) {
   Application->Dispatch([&] {
     TWinControl* Target = Form.ActiveControl();
     if (!Target || Target->DoChar(Char)) return;
-    if (Target->ClassName() == std::string("TMemo") && Char < 0x80) // the native memo types at its end
+    if (Target->ViewEditsText() && Char < 0x80) // the native view types at its end
       FViews[Target].Text += static_cast<char>(Char);
   });
 }
