@@ -244,6 +244,17 @@ THandlerTable DoNothingHandlers() {
   return Handlers;
 }
 
+// Gives a row a setting: replaces the row's own of that name or adds it at the end.
+void Set(TControlDef& Row, const char* Name, TSettingValue Value) {
+  const auto Own = std::find_if(Row.Settings.begin(), Row.Settings.end(), [&](const TSetting& Setting) {
+    return Setting.Name && std::string_view(Setting.Name) == Name;
+  });
+  if (Own != Row.Settings.end())
+    Own->Value = Value;
+  else
+    Row.Settings.push_back({Name, Value});
+}
+
 TEST(WindowDefinition, BadRowsAreReportedByName) {
   Headless().Reset();
   TApplication App;
@@ -252,7 +263,8 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
   TBlankExample Sound;
   EXPECT_NO_THROW(LoadForm(Sound, Real, Handlers));
   constexpr std::size_t FormRow = 0;
-  constexpr std::size_t RunRow = 3; // bbRun
+  constexpr std::size_t RunRow = 3;   // bbRun
+  constexpr std::size_t FieldRow = 7; // edInput
   const struct {
     const char* What;
     std::size_t Row;
@@ -261,8 +273,28 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
   } Cases[] = {
       {"class", RunRow, [](TControlDef& R) { R.ClassName = "TListBox"; }, "unknown class 'TListBox'"},
       {"parent", RunRow, [](TControlDef& R) { R.Parent = "Panel9"; }, "unknown parent 'Panel9'"},
-      {"handler", RunRow, [](TControlDef& R) { R.Settings.OnClick = "bbGoClick"; },
+      {"handler", RunRow, [](TControlDef& R) { Set(R, "OnClick", "bbGoClick"); },
        "unknown handler 'bbGoClick'"},
+      // Settings belong to their class, and each takes values of its own kind.
+      {"setting", RunRow, [](TControlDef& R) { Set(R, "Checked", true); },
+       "'bbRun' has no setting 'Checked'"},
+      {"another class's setting", RunRow, [](TControlDef& R) { Set(R, "ScrollBars", "ssBoth"); },
+       "'bbRun' has no setting 'ScrollBars'"},
+      {"form setting", RunRow, [](TControlDef& R) { Set(R, "OnActivate", "FormActivate"); },
+       "'bbRun' has no setting 'OnActivate'"},
+      {"enumerator", RunRow, [](TControlDef& R) { Set(R, "Kind", "bkHelp"); },
+       "'bbRun' has a value for 'Kind' that is none of its names"},
+      {"number as text", FieldRow, [](TControlDef& R) { Set(R, "MaxLength", "10"); },
+       "'edInput' has a value for 'MaxLength' that is not a number"},
+      {"too many cells", FieldRow, [](TControlDef& R) { Set(R, "MaxLength", 11); },
+       "'edInput' has a MaxLength out of range"},
+      {"no text", RunRow, [](TControlDef& R) { Set(R, "Caption", static_cast<const char*>(nullptr)); },
+       "'bbRun' has a value for 'Caption' that is not a text"},
+      {"no setting name", RunRow,
+       [](TControlDef& R) {
+         R.Settings.push_back({nullptr, 1});
+       },
+       "'bbRun' has a setting without a name"},
       // Rows are data: a name left out is a null pointer, reported like any other fault.
       {"no form name", FormRow, [](TControlDef& R) { R.Name = nullptr; }, "Row 1 has no name"},
       {"no form class", FormRow, [](TControlDef& R) { R.ClassName = nullptr; }, "'fmExample' has no class"},
@@ -275,11 +307,12 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
       {"right edge", RunRow, [](TControlDef& R) { R.Left = 32767; },
        "'bbRun' has a place or size out of range"},
       {"form height", FormRow, [](TControlDef& R) { R.Height = INT_MIN; }, "'fmExample' has a place or size"},
-      {"font height", RunRow, [](TControlDef& R) { R.Settings.FontHeight = 40000; },
-       "'bbRun' has a font height"},
-      {"density", FormRow, [](TControlDef& R) { R.Settings.PixelsPerInch = 0; }, "'fmExample' has a density"},
-      {"text height", FormRow, [](TControlDef& R) { R.Settings.TextHeight = 0; },
-       "'fmExample' has a text height"},
+      {"font height", RunRow, [](TControlDef& R) { Set(R, "FontHeight", 40000); },
+       "'bbRun' has a FontHeight out of range"},
+      {"density", FormRow, [](TControlDef& R) { Set(R, "PixelsPerInch", 0); },
+       "'fmExample' has a PixelsPerInch out of range"},
+      {"text height", FormRow, [](TControlDef& R) { Set(R, "TextHeight", 0); },
+       "'fmExample' has a TextHeight out of range"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.What);
@@ -301,10 +334,10 @@ TEST(WindowDefinition, ScalingStaysInTheCoordinateRange) {
   Headless().ScreenMetrics.PixelsPerInch = 192;
   TApplication App;
   std::vector<TControlDef> Rows(fmExampleDefinition().begin(), fmExampleDefinition().end());
-  Rows[0].Settings.FontHeight = 32767;
+  Set(Rows[0], "FontHeight", 32767);
   for (TControlDef& Row : Rows | std::views::drop(1))
     Row = {Row.Name, Row.ClassName, Row.Parent, 0, -32768, 32767, 32767, alNone, Row.TabOrder, {}};
-  Rows[1].Settings.FontHeight = 32767;
+  Set(Rows[1], "FontHeight", 32767);
   const THandlerTable Handlers = DoNothingHandlers();
   TBlankExample Form;
   LoadForm(Form, Rows, Handlers);

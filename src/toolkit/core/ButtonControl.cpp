@@ -1,6 +1,7 @@
 // TButtonControl: presses by mouse, keyboard and mnemonic.
 #include "ButtonControl.h"
 
+#include "ControlClass.h"
 #include "SysUtils.h"
 #include "WidgetSet.h"
 
@@ -80,4 +81,9 @@ void TButtonControl::DoExit() {
 void TButtonControl::Release() {
   FSpaceHeld = false;
   if (Handle()) WidgetSet().SetPushed(*this, false);
+}
+
+TSettingDef OnClickSetting() {
+  return EventSetting<TButtonControl>(
+      "OnClick", [](TButtonControl& Button, const TNotifyEvent& Event) { Button.OnClick = Event; });
 }

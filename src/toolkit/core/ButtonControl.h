@@ -4,6 +4,8 @@
 
 #include "Controls.h"
 
+struct TSettingDef;
+
 class TButtonControl : public TWinControl {
 public:
   explicit TButtonControl(std::string Name) : TWinControl(std::move(Name)) { TabStop = true; }
@@ -37,3 +39,6 @@ private:
 
   bool FSpaceHeld = false;
 };
+
+// The OnClick setting every pressable class takes, bound to a handler by its name.
+TSettingDef OnClickSetting();

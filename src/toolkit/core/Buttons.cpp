@@ -1,6 +1,8 @@
 // TBitBtn: kinds, the default button and the Close kind's closing.
 #include "Buttons.h"
 
+#include "ControlClass.h"
+
 void TBitBtn::SetKind(TBitBtnKind Kind) {
   FKind = Kind;
   switch (Kind) {
@@ -32,4 +34,13 @@ bool TBitBtn::DoDialogKey(const TDialogKey& Key) {
   const bool Takes = Key.Key == vkReturn && Key.Shift.None() && Default();
   if (Takes) Click();
   return Takes;
+}
+
+TControlClass BitBtnClass() {
+  return {"TBitBtn",
+          [](std::string Name) { return std::make_unique<TBitBtn>(std::move(Name)); },
+          {EnumSetting<TBitBtn, TBitBtnKind>(
+               "Kind", {{"bkCustom", bkCustom}, {"bkOK", bkOK}, {"bkCancel", bkCancel}, {"bkClose", bkClose}},
+               [](TBitBtn& Button, TBitBtnKind Kind) { Button.SetKind(Kind); }),
+           OnClickSetting()}};
 }

@@ -3,6 +3,8 @@
 
 #include "ButtonControl.h"
 
+struct TControlClass;
+
 class TBitBtn : public TButtonControl {
 public:
   using TButtonControl::TButtonControl;
@@ -28,3 +30,6 @@ protected:
 private:
   TBitBtnKind FKind = bkCustom;
 };
+
+// The class as window definitions name it, with its Kind and OnClick.
+TControlClass BitBtnClass();

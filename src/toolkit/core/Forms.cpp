@@ -1,6 +1,7 @@
 // TForm: ownership, creation, focus, key routing and closing; TApplication: the program's run.
 #include "Forms.h"
 
+#include "ControlClass.h"
 #include "Layout.h"
 #include "SystemServices.h"
 #include "WidgetSet.h"
@@ -312,4 +313,28 @@ void TApplication::Dispatch(const std::function<void()>& Handling) noexcept {
   } catch (...) {
     ShowException(std::bad_exception());
   }
+}
+
+const std::vector<TSettingDef>& FormSettings() {
+  static const std::vector<TSettingDef> Settings = {
+      EnumSetting<TForm, TPosition>("Position",
+                                    {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}},
+                                    [](TForm& Form, TPosition Position) { Form.Position = Position; }),
+      IntSetting<TForm>("PixelsPerInch", 1, MaxCoordinate,
+                        [](TForm& Form, int Density) { Form.DesignPixelsPerInch = Density; }),
+      IntSetting<TForm>("TextHeight", 1, MaxCoordinate,
+                        [](TForm& Form, int Height) { Form.DesignTextHeight = Height; }),
+      EventSetting<TForm>("OnActivate",
+                          [](TForm& Form, const TNotifyEvent& Event) { Form.OnActivate = Event; }),
+      {"OnClose",
+       {},
+       [](const TSettingContext& C, const TSettingValue& Value) {
+         const char* const* Text = std::get_if<const char*>(&Value);
+         const std::string Handler = Text && *Text ? *Text : "";
+         const auto It = C.Handlers.Close.find(Handler);
+         if (It == C.Handlers.Close.end()) throw C.Fault("an unknown handler '" + Handler + "'");
+         static_cast<TForm&>(C.Control).OnClose = It->second;
+       }},
+  };
+  return Settings;
 }

@@ -2,6 +2,7 @@
 // mirrors the model in the native view.
 #include "Mask.h"
 
+#include "ControlClass.h"
 #include "StdCtrls.h"
 #include "SystemServices.h"
 #include "WidgetSet.h"
@@ -200,4 +201,13 @@ void TMaskEdit::UpdateView() {
   if (const std::string Cells = FModel.Text(); WidgetSet().GetText(*this) != Cells)
     WidgetSet().SetText(*this, Cells);
   WidgetSet().SetSelection(*this, FModel.SelStart(), FModel.SelLength());
+}
+
+TControlClass MaskEditClass() {
+  return {"TMaskEdit",
+          [](std::string Name) { return std::make_unique<TMaskEdit>(std::move(Name)); },
+          {TextSetting<TMaskEdit>("EditMask",
+                                  [](TMaskEdit& Edit, const std::string& Mask) { Edit.EditMask = Mask; }),
+           IntSetting<TMaskEdit>("MaxLength", 0, TMaskModel::CellCount,
+                                 [](TMaskEdit& Edit, int Length) { Edit.MaxLength = Length; })}};
 }

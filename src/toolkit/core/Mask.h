@@ -4,6 +4,8 @@
 #include "Controls.h"
 #include "MaskModel.h"
 
+struct TControlClass;
+
 // Where each key is handled, as a Windows edit does it, so the native view never edits by itself:
 // - key downs (DoKeyDown): arrows, Home, End, Delete, and the clipboard keys that make no character:
 //   Ctrl+Insert copies, Shift+Insert pastes, Shift+Delete cuts;
@@ -73,3 +75,6 @@ private:
 
   TMaskModel FModel;
 };
+
+// The class as window definitions name it, with its EditMask and MaxLength.
+TControlClass MaskEditClass();
