@@ -1,7 +1,9 @@
 // A control class written outside the toolkit: a two-state check box described here alone, loaded
-// from a definition with its own setting, shown and pressed on the headless backend.
+// from a definition with its own setting, shown (its checked state too) and pressed on the headless
+// backend.
 #include "core/ButtonControl.h"
 #include "core/FormLoader.h"
+#include "core/WidgetSet.h"
 #include "headless/HeadlessWidgetSet.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +15,17 @@ public:
   using TButtonControl::TButtonControl;
   const char* ClassName() const override { return "TCheckBox"; }
   bool Checked = false;
+  TControlState State() const override {
+    TControlState Shown = TButtonControl::State();
+    Shown.Checked = Checked;
+    return Shown;
+  }
 
 protected:
-  // A press turns it over, then runs OnClick.
+  // A press turns it over and shows it, then runs OnClick.
   void Pressed() override {
     Checked = !Checked;
+    if (Handle()) WidgetSet().ShowState(*this);
     TButtonControl::Pressed();
   }
 };
@@ -75,8 +83,8 @@ TEST_F(ControlClass, DefinedOutsideTheToolkitLoadsShowsAndPresses) {
   Headless().PressKey(Form, 'A', {.Alt = true});
   EXPECT_TRUE(Box.Checked);
   EXPECT_EQ(Clicks, 2);
-  EXPECT_EQ(Headless().Log,
-            (std::vector<std::string>{"focus:cbAgree", "pushed:cbAgree", "released:cbAgree"}));
+  EXPECT_EQ(Headless().Log, (std::vector<std::string>{"focus:cbAgree", "pushed:cbAgree", "released:cbAgree",
+                                                      "unchecked:cbAgree", "checked:cbAgree"}));
 }
 
 TEST_F(ControlClass, TakesOnlyItsOwnSettings) {

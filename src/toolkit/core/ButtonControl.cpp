@@ -51,7 +51,7 @@ bool TButtonControl::DoKeyDown(TKey Key, TShiftState Shift) {
   if (Key == vkSpace && (FSpaceHeld || Shift.None())) {
     if (!FSpaceHeld) {
       FSpaceHeld = true;
-      if (Handle()) WidgetSet().SetPushed(*this, true);
+      if (Handle()) WidgetSet().ShowState(*this);
     }
     return true;
   }
@@ -80,7 +80,7 @@ void TButtonControl::DoExit() {
 
 void TButtonControl::Release() {
   FSpaceHeld = false;
-  if (Handle()) WidgetSet().SetPushed(*this, false);
+  if (Handle()) WidgetSet().ShowState(*this);
 }
 
 TSettingDef OnClickSetting() {

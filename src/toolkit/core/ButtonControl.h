@@ -17,8 +17,8 @@ public:
   void DoClick() override { Click(); }
   // The character after the caption's '&' ("&&" shows one ampersand).
   char Accelerator() const override;
-  // Whether the control shows pushed in (Space held on it).
-  bool Pushed() const { return FSpaceHeld; }
+  // Pushed in while Space is held on it.
+  TControlState State() const override { return {.Pushed = FSpaceHeld}; }
 
   // Enter and Space press it; arrows move the focus to the next or previous pressable control.
   bool WantsKey(TKey Key, TShiftState Shift) const override;

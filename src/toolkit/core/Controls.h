@@ -82,6 +82,8 @@ public:
   void* Handle() const { return FHandle; }
   void SetHandle(void* Handle) { FHandle = Handle; }
 
+  // What the control shows of its state now; a backend shows it when told (WidgetSet().ShowState).
+  virtual TControlState State() const { return {}; }
   // Called by the backend when the user clicks the control; buttons run their OnClick.
   virtual void DoClick() {}
   // Called once the windows of the control and of all its siblings exist (a label sizes itself to

@@ -200,7 +200,7 @@ void TMaskEdit::UpdateView() {
   if (!Handle()) return;
   if (const std::string Cells = FModel.Text(); WidgetSet().GetText(*this) != Cells)
     WidgetSet().SetText(*this, Cells);
-  WidgetSet().SetSelection(*this, FModel.SelStart(), FModel.SelLength());
+  WidgetSet().ShowState(*this);
 }
 
 TControlClass MaskEditClass() {

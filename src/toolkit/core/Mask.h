@@ -29,6 +29,10 @@ public:
   std::string Text() const override { return FModel.Text(); }
   void SetText(const std::string& Text) override;
   const TMaskModel& Model() const { return FModel; }
+  // The highlight as a selection of the text.
+  TControlState State() const override {
+    return {.SelStart = FModel.SelStart(), .SelLength = FModel.SelLength()};
+  }
 
   // Key downs the field edits with; Enter, Tab and Alt combinations go on to the form.
   bool WantsKey(TKey Key, TShiftState Shift) const override;

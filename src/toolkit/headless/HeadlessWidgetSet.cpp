@@ -75,14 +75,14 @@ TRect THeadlessWidgetSet::Bounds(const TControl& Control) const {
   return View(Control).Bounds;
 }
 int THeadlessWidgetSet::SelStart(const TControl& Control) const {
-  return View(Control).SelStart;
+  return View(Control).State.SelStart;
 }
 int THeadlessWidgetSet::SelLength(const TControl& Control) const {
-  return View(Control).SelLength;
+  return View(Control).State.SelLength;
 }
 
 void THeadlessWidgetSet::CreateHandle(TControl& Control) {
-  FViews[&Control] = {Control.Text(), Control.BoundsRect(), 0, 0};
+  FViews[&Control] = {Control.Text(), Control.BoundsRect(), Control.State()};
   CreationOrder.push_back(Control.Name());
   FStacks[Control.Parent()].push_back(&Control);
   Control.SetHandle(reinterpret_cast<void*>(static_cast<std::intptr_t>(FNextHandle++)));
@@ -133,18 +133,18 @@ void THeadlessWidgetSet::AppendText(TControl& Control, const std::string& Text) 
   Log.push_back("append:" + Control.Name() + ":" + Text);
 }
 
-void THeadlessWidgetSet::SetSelection(TControl& Control, int Start, int Length) {
-  FViews[&Control].SelStart = Start;
-  FViews[&Control].SelLength = Length;
+// The view takes the control's state; a change of look is logged.
+void THeadlessWidgetSet::ShowState(TControl& Control) {
+  TControlState& Shown = FViews[&Control].State;
+  const TControlState Now = Control.State();
+  if (Now.Pushed != Shown.Pushed) Log.push_back((Now.Pushed ? "pushed:" : "released:") + Control.Name());
+  if (Now.Checked != Shown.Checked) Log.push_back((Now.Checked ? "checked:" : "unchecked:") + Control.Name());
+  Shown = Now;
 }
 
 void THeadlessWidgetSet::SetFocus(TControl& Control) {
   Focus = &Control;
   Log.push_back("focus:" + Control.Name());
-}
-
-void THeadlessWidgetSet::SetPushed(TControl& Control, bool Pushed) {
-  Log.push_back((Pushed ? "pushed:" : "released:") + Control.Name());
 }
 
 void THeadlessWidgetSet::SetScrollRange(TForm&, int Range) {

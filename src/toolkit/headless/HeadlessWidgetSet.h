@@ -18,7 +18,7 @@ class THeadlessWidgetSet : public TWidgetSet, public TSystemServices {
 public:
   // Every visible effect in order: "beep", "caption:T", "text:NAME:T" (a control's text set),
   // "append:NAME:T" (text added at the end), "focus:NAME", "msgbox:T", "error:T", "terminate",
-  // "pushed:NAME", "released:NAME", "box-to-front".
+  // "pushed:NAME", "released:NAME", "checked:NAME", "unchecked:NAME", "box-to-front".
   std::vector<std::string> Log;
   // What was announced to assistive technology, as "CONTROL: TEXT".
   std::vector<std::string> Announcements;
@@ -69,9 +69,8 @@ public:
   bool LastLineEmpty(const TControl& Control) override;
   void AppendText(TControl& Control, const std::string& Text) override;
   int WidthToShow(const TControl& Control, const std::string& Text) override;
-  void SetSelection(TControl& Control, int Start, int Length) override;
   void SetFocus(TControl& Control) override;
-  void SetPushed(TControl& Control, bool Pushed) override;
+  void ShowState(TControl& Control) override;
   void SetScrollRange(TForm& Form, int Range) override;
 
   // TSystemServices
@@ -97,8 +96,7 @@ private:
   struct TView {
     std::string Text;
     TRect Bounds;
-    int SelStart = 0;
-    int SelLength = 0;
+    TControlState State;
   };
   const TView& View(const TControl& Control) const;
   std::map<const TControl*, TView> FViews;

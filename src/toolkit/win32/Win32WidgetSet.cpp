@@ -102,16 +102,12 @@ int TWin32WidgetSet::WidthToShow(const TControl& Control, const std::string& Tex
   return static_cast<int>(Extent.cx) + Around;
 }
 
-void TWin32WidgetSet::SetSelection(TControl& Control, int Start, int Length) {
-  ShowEditSelection(HandleOf(Control), Start, Start + Length);
-}
-
 void TWin32WidgetSet::SetFocus(TControl& Control) {
   ::SetFocus(HandleOf(Control));
 }
 
-void TWin32WidgetSet::SetPushed(TControl& Control, bool Pushed) {
-  ::SendMessageW(HandleOf(Control), BM_SETSTATE, Pushed, 0);
+void TWin32WidgetSet::ShowState(TControl& Control) {
+  DriverOf(Control).ShowState(Control, HandleOf(Control));
 }
 
 void TWin32WidgetSet::SetScrollRange(TForm& Form, int Range) {
