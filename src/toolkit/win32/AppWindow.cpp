@@ -9,6 +9,7 @@
 
 #include "core/Forms.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,7 +44,20 @@ LRESULT AppSysCommand(HWND Window, WPARAM WParam, LPARAM LParam, const TForm* Ma
   }
 }
 
+// Made once and never destroyed while the program runs: its lifetime messages come from outside.
+bool ForeignLifetimeMessage(UINT Message) {
+  static bool Created = false;
+  switch (Message) {
+  case WM_NCCREATE: return std::exchange(Created, true);
+  case WM_CREATE: return ::InSendMessageEx(nullptr) != ISMEX_NOSEND;
+  case WM_DESTROY:
+  case WM_NCDESTROY: return true;
+  default: return false;
+  }
+}
+
 LRESULT CALLBACK AppProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (ForeignLifetimeMessage(Message)) return 0;
   const TForm* Main = Application ? Application->MainForm() : nullptr;
   switch (Message) {
   case EscapedErrorMessage: ShowEscapedError(); return 0;

@@ -13,22 +13,6 @@ void Guarded(const std::function<void()>& Handling) {
   if (Application) Application->Dispatch(Handling);
 }
 
-void TrackControl(HWND Window, UINT Message, LPARAM LParam) {
-  if (Message == WM_NCCREATE) {
-    if (auto* Control =
-            static_cast<TControl*>(reinterpret_cast<const CREATESTRUCTW*>(LParam)->lpCreateParams))
-      AttachControl(Window, *Control);
-  } else if (Message == WM_NCDESTROY) {
-    DetachControl(Window);
-  }
-}
-
-bool AnswerAccessibility(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
-  if (Message != WM_GETOBJECT) return false;
-  Result = AnswerGetObject(Window, WParam, LParam);
-  return Result != 0;
-}
-
 namespace {
 
 // Messages by which a user or another program acts on a control: keys, characters, mouse buttons,
@@ -61,12 +45,22 @@ bool IsInput(UINT Message) {
   }
 }
 
-} // namespace
-
 bool InputBlocked(HWND Window, UINT Message) {
   if (ProgramEditing() || !IsInput(Message)) return false;
   const TControl* Control = ControlOf(Window);
   return Control && !Control->AcceptsInput();
+}
+
+} // namespace
+
+bool AnswerBeforeControl(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
+  Result = 0;
+  if (ForeignLifetimeMessage(Window, Message, LParam) || Message == WM_CLOSE) return true;
+  if (Message == WM_GETOBJECT) {
+    Result = AnswerGetObject(Window, WParam, LParam);
+    if (Result != 0) return true;
+  }
+  return InputBlocked(Window, Message);
 }
 
 // The buttons repaint, since the default-button frame follows the focus.

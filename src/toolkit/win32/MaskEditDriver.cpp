@@ -167,8 +167,7 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
 
 // Windows of this class are made only for number fields.
 LRESULT CALLBACK MaskEditProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  TrackControl(Window, Message, LParam);
-  if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
+  if (LRESULT Answer = 0; AnswerBeforeControl(Window, Message, WParam, LParam, Answer)) return Answer;
   if (TControl* Control = ControlOf(Window))
     return MaskEditMessage(static_cast<TMaskEdit&>(*Control), Window, Message, WParam, LParam);
   return ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);

@@ -16,11 +16,14 @@ constexpr int IconSize = 32;
 struct TDialogState {
   HWND Window = nullptr;
   bool Dismissed = false;
+  bool Tied = false; // its window knows it
   TDialogState* Outer = nullptr;
 };
 
 // The innermost open box: a box opened while another is open runs its loop inside the outer one's.
 TDialogState* Innermost = nullptr;
+// The box whose window CreateWindowEx is making now: only its WM_NCCREATE is believed.
+TDialogState* Creating = nullptr;
 
 TDialogState* StateOf(HWND Window) {
   return reinterpret_cast<TDialogState*>(::GetWindowLongPtrW(Window, GWLP_USERDATA));
@@ -35,9 +38,11 @@ void Dismiss(HWND Window) {
 
 LRESULT CALLBACK DialogProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   switch (Message) {
-  case WM_NCCREATE: {
+  case WM_NCCREATE: { // another program's WM_NCCREATE carries whatever pointer it likes
     const auto* Create = reinterpret_cast<const CREATESTRUCTW*>(LParam);
-    ::SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Create->lpCreateParams));
+    if (!Creating || Creating->Tied || Create->lpCreateParams != Creating) return FALSE;
+    Creating->Tied = true;
+    ::SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Creating));
     return ::DefWindowProcW(Window, Message, WParam, LParam);
   }
   case WM_ACTIVATE: // back from another window or from the task bar: the keys go to OK again
@@ -124,8 +129,10 @@ HWND CreateDialogWindow(HWND Owner, const std::wstring& Text, const std::wstring
   const int Height = Outer.bottom - Outer.top;
   const int Left = std::max(0, (::GetSystemMetrics(SM_CXSCREEN) - Width) / 2);
   const int Top = std::max(0, (::GetSystemMetrics(SM_CYSCREEN) - Height) / 2);
+  Creating = &State;
   const HWND Window = ::CreateWindowExW(WS_EX_DLGMODALFRAME, DialogClass, Caption.c_str(), Style, Left, Top,
                                         Width, Height, Owner, nullptr, ::GetModuleHandleW(nullptr), &State);
+  Creating = nullptr;
   if (!Window) return nullptr;
   if (!CreateContents(Window, Text, TextSize, Client, Font, ErrorIcon)) {
     ::DestroyWindow(Window);
