@@ -45,7 +45,7 @@ TEST_F(Accessibility, EachControlAnswersAsWhatItIs) {
       {"Panel2", arGrouping, "", "", false, false, ""},
       {"bbRun", arPushButton, "OK", "", true, false, "Press"},
       {"bbClose", arPushButton, "Close", "", false, false, "Press"},
-      {"edInput", arText, "Введите натуральное число:", "124", false, true, ""},
+      {"edInput", arText, "Введите натуральное число:", "12 4", false, true, ""},
       {"mmOutput", arText, "Результаты разложения", nullptr, false, false, ""},
   });
   EXPECT_EQ(Form->bbClose->Accessibility().Shortcut, "Alt+C");
@@ -57,7 +57,7 @@ TEST_F(Accessibility, EachControlAnswersAsWhatItIs) {
   ExpectFacts({
       {"bbRun", arPushButton, "OK", "", false, false, "Press"},
       {"bbClose", arPushButton, "Close", "", true, true, "Press"},
-      {"edInput", arText, "Введите натуральное число:", "124", false, false, ""},
+      {"edInput", arText, "Введите натуральное число:", "12 4", false, false, ""},
   });
 }
 
@@ -81,5 +81,23 @@ TEST_F(Accessibility, EachReportIsAnnouncedOnceAsOneSentence) {
     EXPECT_EQ(Headless().Announcements, Case.Announced);
     const std::string Last = Case.Announced.empty() ? "" : Case.Announced.back().substr(10);
     EXPECT_EQ(Form->mmOutput->Accessibility().Description, Last) << "the live region describes itself by it";
+  }
+}
+
+// A reader hears the cells as Enter reads them: blanks between digits stay (Enter refuses "1  4", so
+// the reader must not hear "14"); only the trailing blanks go.
+TEST_F(Accessibility, TheFieldsValueIsTheCellsEnterReads) {
+  const struct {
+    const char* Cells;
+    const char* Value;
+  } Cases[] = {
+      {"1  4      ", "1  4"}, {"   5      ", "   5"}, {"1234567890", "1234567890"},
+      {"12        ", "12"},   {"          ", ""},     {"9 9 9 9 9 ", "9 9 9 9 9"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Cells);
+    ASSERT_TRUE(Form->edInput->DoSetText(Case.Cells));
+    EXPECT_EQ(Form->edInput->Text(), Case.Cells);
+    EXPECT_EQ(Form->edInput->Accessibility().Value, Case.Value);
   }
 }

@@ -107,7 +107,7 @@ TAccessibility TMaskEdit::Accessibility() const {
   Facts.Role = arText;
   Facts.Name = AccessibleName.empty() ? LabelCaptionFor(*this) : AccessibleName;
   Facts.Value = FModel.Text();
-  std::erase(Facts.Value, TMaskModel::Blank);
+  Facts.Value.erase(Facts.Value.find_last_not_of(TMaskModel::Blank) + 1);
   return Facts;
 }
 

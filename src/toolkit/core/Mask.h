@@ -35,7 +35,7 @@ public:
   bool DoChar(char32_t Char) override;
   bool TypesText() const override { return true; }
   void DoEnter(bool ByMouse) override;
-  // Named by its label; its value is the digits it holds, without the blanks of empty cells.
+  // Named by its label; its value is the cells as Enter reads them, without the trailing blanks.
   TAccessibility Accessibility() const override;
 
   // Called by the backend for a mouse click on a cell (CellCount: after the last cell).
