@@ -18,6 +18,11 @@ WM_UNICHAR = 0x0109
 WM_COMMAND = 0x0111
 WM_IME_CHAR = 0x0286
 EM_REPLACESEL = 0x00C2
+EM_SETHANDLE = 0x00BC
+WM_SYSKEYDOWN = 0x0104
+WM_SYSCHAR = 0x0106
+VK_BACK = 0x08
+ALT_DOWN = 0x20000001  # lParam: one repeat, the Alt key held
 BM_CLICK = 0x00F5
 E_INVALIDARG = 0x80070057
 
@@ -128,11 +133,24 @@ class OutsideTest(ProgramTest):
         self.probe.send_text(program.field, EM_REPLACESEL, "5")
         self.probe.send_text(program.memo, EM_REPLACESEL, "typed into the memo")
         self.assertTrue(self.probe.post(program.memo, WM_CHAR, ord("x")))
+        # System keys and characters (Alt+Backspace undoes in a multi-line edit), a text buffer of its
+        # own, and closing: none reaches a control.
+        for hwnd in (program.memo, program.field, ok.hwnd):
+            self.probe.send(hwnd, WM_SYSKEYDOWN, VK_BACK, ALT_DOWN)
+            self.probe.send(hwnd, WM_SYSCHAR, ord("\b"), ALT_DOWN)
+            self.probe.send(hwnd, WM_SYSKEYDOWN, ord("C"), ALT_DOWN)
+            self.probe.send(hwnd, WM_SYSCHAR, ord("c"), ALT_DOWN)
+        self.assertEqual(self.probe.send(program.memo, EM_SETHANDLE, 0), 0)
+        for hwnd in (program.memo, ok.parent, program.control("TMaskEdit").parent, ok.hwnd):
+            self.probe.send(hwnd, WM_CLOSE)
         settle()
         boxes = [line for line in self.probe.ask("tops") if " TMessageForm " in line]
         self.assertEqual(len(boxes), 1, "no second box")
         self.assertEqual(self.field_text(), "9999999999")
         self.assertEqual(program.text(program.memo), memo_before)
+        alive = [child.hwnd for child in self.probe.tree(program.hwnd) if child.visible]
+        self.assertIn(program.memo, alive)
+        self.assertIn(ok.hwnd, alive)
         self.assertEqual(self.bells.settled_count() - bells_before, 0)
         program.press("Return", hwnd=box.hwnd)
         program.wait_box_gone(box)

@@ -269,28 +269,20 @@ void SystemBeep() {
   SystemServices().Beep();
 }
 
-// Counts the boxes that are open, also when showing one fails.
-template <class TShow> void TApplication::ShowModal(TShow&& Show) {
-  ++FModalBoxes;
-  try {
-    Show();
-  } catch (...) {
-    --FModalBoxes;
-    throw;
-  }
-  --FModalBoxes;
+bool TApplication::ModalShowing() const {
+  return SystemServices().ModalShowing();
 }
 
 // The box's text is also announced, so that a screen reader says it even where boxes are not read.
 void TApplication::MessageBox(const std::string& Text) {
   if (FMainForm) FMainForm->Announce(Text);
-  ShowModal([&] { SystemServices().MessageBox(Text, FTitle); });
+  SystemServices().MessageBox(Text, FTitle);
 }
 
 // The report itself may fail (out of memory for its text): the program then goes on without it.
 void TApplication::ShowException(const std::exception& Error) noexcept {
   try {
-    ShowModal([&] { SystemServices().ShowError(Error.what(), FTitle); });
+    SystemServices().ShowError(Error.what(), FTitle);
   } catch (...) {
     SystemServices().Beep();
   }

@@ -108,8 +108,8 @@ public:
   bool Terminated() const { return FTerminated; }
 
   void MessageBox(const std::string& Text);
-  // Whether a modal box (a message or an error report) is open.
-  bool ModalShowing() const { return FModalBoxes > 0; }
+  // Whether a modal box (a message or an error report) is open, as the platform that shows it knows.
+  bool ModalShowing() const;
   // The default error report: the error's text with an error icon; the program goes on.
   void ShowException(const std::exception& Error) noexcept;
   // Runs one event's handling and reports what escapes it, so no error leaves the event loop.
@@ -117,13 +117,11 @@ public:
 
 private:
   void AdoptForm(std::unique_ptr<TForm> Form);
-  template <class TShow> void ShowModal(TShow&& Show);
 
   std::string FTitle;
   std::vector<std::unique_ptr<TForm>> FForms;
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
-  int FModalBoxes = 0;
 };
 
 extern TApplication* Application;

@@ -35,6 +35,8 @@ public:
   virtual void ShowError(const std::string& Text, const std::string& Caption) = 0;
   // Brings the open modal box to the front and gives it the focus.
   virtual void BringModalToFront() = 0;
+  // Whether a modal box is open now: the one answer every part of the toolkit asks.
+  virtual bool ModalShowing() const = 0;
 
   // Shows the main form and dispatches events until Terminate; returns the exit code.
   virtual int Run(TForm& MainForm) = 0;

@@ -187,13 +187,31 @@ std::string THeadlessWidgetSet::LowerCase(const std::string& Text) {
   return Lower;
 }
 
+namespace {
+
+// A box is open from its showing until it is dismissed, also when what acts meanwhile throws.
+class TOpenBox {
+public:
+  explicit TOpenBox(int& Count) : FCount(++Count) {}
+  ~TOpenBox() { --FCount; }
+  TOpenBox(const TOpenBox&) = delete;
+  TOpenBox& operator=(const TOpenBox&) = delete;
+
+private:
+  int& FCount;
+};
+
+} // namespace
+
 void THeadlessWidgetSet::MessageBox(const std::string& Text, const std::string& Caption) {
+  const TOpenBox Open(FOpenBoxes);
   Log.push_back("msgbox:" + Text);
   LastMessageCaption = Caption;
   if (OnMessageBox) OnMessageBox(Text);
 }
 
 void THeadlessWidgetSet::ShowError(const std::string& Text, const std::string& Caption) {
+  const TOpenBox Open(FOpenBoxes);
   Log.push_back("error:" + Text);
   LastMessageCaption = Caption;
 }

@@ -86,6 +86,7 @@ public:
   void ShowError(const std::string& Text, const std::string& Caption) override;
   void Announce(TControl& Control, const std::string& Text) override;
   void BringModalToFront() override { Log.emplace_back("box-to-front"); }
+  bool ModalShowing() const override { return FOpenBoxes > 0; }
   int Run(TForm& MainForm) override;
   void Terminate() override { Log.emplace_back("terminate"); }
 
@@ -100,6 +101,7 @@ private:
   std::map<const TControl*, TView> FViews;
   std::map<const TControl*, std::vector<const TControl*>> FStacks; // children, top first
   int FNextHandle = 1;
+  int FOpenBoxes = 0; // boxes shown and not yet dismissed, nested ones included
 };
 
 // The headless backend of this process.

@@ -165,11 +165,12 @@ public:
     return FInner->accHitTest(Left, Top, Child);
   }
   // A press goes the way of a mouse click, posted: the command may open a modal box, which must not
-  // run inside the reader's COM call. While a box is open the window takes no press.
+  // run inside the reader's COM call. While a box is open the control takes no press, as it takes no
+  // click: the answer says so.
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
     const auto Own = Facts(Child);
     if (!Own || Own->DefaultAction.empty()) return FInner->accDoDefaultAction(Child);
-    if (Application && Application->ModalShowing()) return E_FAIL;
+    if (const TControl* Control = ControlOf(FWindow); !Control || !Control->AcceptsInput()) return E_FAIL;
     return ::PostMessageW(FWindow, BM_CLICK, 0, 0) ? S_OK : E_FAIL;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT Child, BSTR Name) override {

@@ -9,6 +9,7 @@
 
 #include "core/Forms.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -112,12 +113,20 @@ void MinimizeApp() {
   ::ShowWindow(App, SW_MINIMIZE);
 }
 
-// Shown bottom first, so each ends where it was; the topmost is activated and the focus returns.
+// Shown bottom first, so each ends where it was; the topmost is activated and the focus returns. A box
+// opened while the program was minimised comes to the front over them.
 void RestoreApp() {
   const auto Windows = std::move(Minimized);
   Minimized.clear();
   for (auto It = Windows.rbegin(); It != Windows.rend(); ++It)
     if (::IsWindow(*It)) ::ShowWindow(*It, SW_SHOWNA);
+  if (const HWND Box = OpenMessageDialog();
+      Box && std::find(Windows.begin(), Windows.end(), Box) == Windows.end()) {
+    ::SetWindowPos(Box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    ::SetForegroundWindow(Box);
+    ::SetActiveWindow(Box);
+    return;
+  }
   if (Windows.empty() || !::IsWindow(Windows.front())) return;
   ::SetForegroundWindow(Windows.front());
   ::SetActiveWindow(Windows.front());

@@ -153,18 +153,21 @@ HWND OpenMessageDialog() {
   return Innermost ? Innermost->Window : nullptr;
 }
 
-void ShowMessageDialog(HWND Owner, const std::wstring& Text, const std::wstring& Caption, HFONT Font,
-                       bool ErrorIcon) {
+void ShowMessageDialog(HWND Owner, HWND Blocked, const std::wstring& Text, const std::wstring& Caption,
+                       HFONT Font, bool ErrorIcon) {
   if (!RegisterDialogClass()) return;
   TDialogState State;
   State.Outer = Innermost;
   // A box opened over another is owned by it, so the outer box takes no input until this one goes.
-  if (Innermost) Owner = Innermost->Window;
+  const HWND OuterBox = Innermost ? Innermost->Window : nullptr;
+  if (OuterBox) Owner = OuterBox;
   State.Window = CreateDialogWindow(Owner, Text, Caption, Font, ErrorIcon, State);
   // Without a window there is nothing to answer: nothing is disabled and no loop waits.
   if (!State.Window) return;
   Innermost = &State;
-  const bool OwnerWasEnabled = Owner && !::EnableWindow(Owner, FALSE);
+  // The task-bar window, when it owns the box, stays enabled: it restores the program.
+  const bool OuterWasEnabled = OuterBox && !::EnableWindow(OuterBox, FALSE);
+  const bool BlockedWasEnabled = Blocked && !::EnableWindow(Blocked, FALSE);
   ::ShowWindow(State.Window, SW_SHOWNORMAL);
   ::SetFocus(::GetDlgItem(State.Window, IDOK));
 
@@ -182,7 +185,8 @@ void ShowMessageDialog(HWND Owner, const std::wstring& Text, const std::wstring&
   Innermost = State.Outer;
 
   // The owner is enabled again before the box goes, so Windows hands it the activation.
-  if (OwnerWasEnabled) ::EnableWindow(Owner, TRUE);
+  if (BlockedWasEnabled) ::EnableWindow(Blocked, TRUE);
+  if (OuterWasEnabled) ::EnableWindow(OuterBox, TRUE);
   ::SetWindowLongPtrW(State.Window, GWLP_USERDATA, 0);
   ::DestroyWindow(State.Window);
   if (Quit) ::PostQuitMessage(static_cast<int>(Message.wParam));

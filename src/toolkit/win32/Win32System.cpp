@@ -145,13 +145,15 @@ void TWin32System::Beep() {
   ::MessageBeep(0);
 }
 
+// A box over a hidden (minimised) main window is owned by the task-bar window, which shows it; the main
+// window is disabled all the same, so that after a restore it can neither take input nor cover the box.
 void TWin32System::ShowModalText(const std::string& Text, const std::string& Caption, bool ErrorIcon) {
   FlushAppends();
   const TForm* Main = Application ? Application->MainForm() : nullptr;
-  const HWND Owner =
-      Main && Main->Handle() && ::IsWindowVisible(HandleOf(*Main)) ? HandleOf(*Main) : AppWindow();
+  const HWND MainWindow = Main ? HandleOf(*Main) : nullptr;
+  const HWND Owner = MainWindow && ::IsWindowVisible(MainWindow) ? MainWindow : AppWindow();
   const HFONT Font = FontOf(Main ? Main->EffectiveFont() : TFont{});
-  ShowMessageDialog(Owner, Widen(Text), Widen(Caption), Font, ErrorIcon);
+  ShowMessageDialog(Owner, MainWindow, Widen(Text), Widen(Caption), Font, ErrorIcon);
 }
 
 void TWin32System::MessageBox(const std::string& Text, const std::string& Caption) {
@@ -160,6 +162,11 @@ void TWin32System::MessageBox(const std::string& Text, const std::string& Captio
 
 void TWin32System::ShowError(const std::string& Text, const std::string& Caption) {
   ShowModalText(Text, Caption, true);
+}
+
+// The chain of open boxes is the one record of them.
+bool TWin32System::ModalShowing() const {
+  return OpenMessageDialog() != nullptr;
 }
 
 void TWin32System::BringModalToFront() {

@@ -21,6 +21,7 @@ public:
   void MessageBox(const std::string& Text, const std::string& Caption) override;
   void ShowError(const std::string& Text, const std::string& Caption) override;
   void BringModalToFront() override;
+  bool ModalShowing() const override;
   int Run(TForm& MainForm) override;
   void Terminate() override;
 
