@@ -295,8 +295,29 @@ void TApplication::Dispatch(const std::function<void()>& Handling) noexcept {
     for (const auto& Form : FForms)
       Form->AnnounceAppended();
   } catch (const std::exception& Error) {
-    ShowException(Error);
+    HandleException(&Error);
   } catch (...) {
-    ShowException(std::bad_exception());
+    HandleException(nullptr);
+  }
+}
+
+void TApplication::HandleException(const std::exception* Error) noexcept {
+  if (FErrorPending) return;
+  try {
+    FPendingError = Error ? Error->what() : "An unexpected error occurred";
+  } catch (...) {
+    FPendingError.clear(); // out of memory even for the text: the report says what it can
+  }
+  FErrorPending = true;
+  if (!SystemServices().ScheduleErrorReport()) FErrorPending = false;
+}
+
+void TApplication::ShowPendingException() noexcept {
+  if (!FErrorPending) return;
+  FErrorPending = false;
+  try {
+    ShowException(Exception(FPendingError.empty() ? "Out of memory" : FPendingError));
+  } catch (...) {
+    SystemServices().Beep(); // nothing is left to report with; the program goes on
   }
 }

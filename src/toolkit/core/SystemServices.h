@@ -37,6 +37,9 @@ public:
   virtual void BringModalToFront() = 0;
   // Whether a modal box is open now: the one answer every part of the toolkit asks.
   virtual bool ModalShowing() const = 0;
+  // Has the loop call Application->ShowPendingException once the message being handled is over;
+  // false when it cannot.
+  virtual bool ScheduleErrorReport() = 0;
 
   // Shows the main form and dispatches events until Terminate; returns the exit code.
   virtual int Run(TForm& MainForm) = 0;

@@ -216,10 +216,20 @@ void THeadlessWidgetSet::ShowError(const std::string& Text, const std::string& C
   LastMessageCaption = Caption;
 }
 
+bool THeadlessWidgetSet::ScheduleErrorReport() {
+  return true;
+}
+
+// One message of the loop: its handling, then the report of an error it raised.
+void THeadlessWidgetSet::Deliver(const std::function<void()>& Handling) {
+  Application->Dispatch(Handling);
+  Application->ShowPendingException();
+}
+
 // Shows the form and activates it; the test then acts as the user.
 int THeadlessWidgetSet::Run(TForm& MainForm) {
   FViews[&MainForm].Bounds = MainForm.BoundsRect();
-  Application->Dispatch([&] { MainForm.DoActivate(); });
+  Deliver([&] { MainForm.DoActivate(); });
   return 0;
 }
 
@@ -229,11 +239,11 @@ void THeadlessWidgetSet::PressKey(TForm& Form, TKey Key, TShiftState Shift) {
 }
 
 void THeadlessWidgetSet::KeyUp(TForm& Form, TKey Key) {
-  Application->Dispatch([&] { Form.DoKeyUp(Key); });
+  Deliver([&] { Form.DoKeyUp(Key); });
 }
 
 void THeadlessWidgetSet::KeyDown(TForm& Form, TKey Key, TShiftState Shift) {
-  Application->Dispatch([&] {
+  Deliver([&] {
     if (Form.DoKeyDown(Key, Shift)) return;
     // Keys the form leaves to the native control: the memo's Enter inserts a line break.
     if (Key == vkReturn && Form.ActiveControl() && Form.ActiveControl()->ClassName() == std::string("TMemo"))
@@ -242,7 +252,7 @@ void THeadlessWidgetSet::KeyDown(TForm& Form, TKey Key, TShiftState Shift) {
 }
 
 void THeadlessWidgetSet::TypeChar(TForm& Form, char32_t Char) {
-  Application->Dispatch([&] {
+  Deliver([&] {
     TWinControl* Target = Form.ActiveControl();
     if (!Target || Target->DoChar(Char)) return;
     if (Target->ClassName() == std::string("TMemo") && Char < 0x80) // the native memo types at its end
@@ -258,7 +268,7 @@ void THeadlessWidgetSet::TypeText(TForm& Form, const std::string& Text) {
 // As on the screen, a control of a window under an open box gets neither the focus nor the click.
 void THeadlessWidgetSet::Click(TControl& Control) {
   if (!Control.AcceptsInput()) return;
-  Application->Dispatch([&] {
+  Deliver([&] {
     if (auto* WinControl = dynamic_cast<TWinControl*>(&Control); WinControl && WinControl->CanFocus())
       if (IFormHost* Form = Control.Host()) Form->FocusControl(*WinControl, true);
     Control.DoClick();
@@ -266,9 +276,9 @@ void THeadlessWidgetSet::Click(TControl& Control) {
 }
 
 void THeadlessWidgetSet::Resize(TForm& Form, int ClientWidth, int ClientHeight) {
-  Application->Dispatch([&] { Form.DoResize(ClientWidth, ClientHeight); });
+  Deliver([&] { Form.DoResize(ClientWidth, ClientHeight); });
 }
 
 void THeadlessWidgetSet::CloseByTitleBar(TForm& Form) {
-  Application->Dispatch([&] { Form.Close(); });
+  Deliver([&] { Form.Close(); });
 }

@@ -87,10 +87,13 @@ public:
   void Announce(TControl& Control, const std::string& Text) override;
   void BringModalToFront() override { Log.emplace_back("box-to-front"); }
   bool ModalShowing() const override { return FOpenBoxes > 0; }
+  // Each user action below is one message of the loop: the report comes once it is over.
+  bool ScheduleErrorReport() override;
   int Run(TForm& MainForm) override;
   void Terminate() override { Log.emplace_back("terminate"); }
 
 private:
+  void Deliver(const std::function<void()>& Handling);
   struct TView {
     std::string Text;
     TRect Bounds;

@@ -61,7 +61,9 @@ LRESULT CALLBACK AppProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam
   if (ForeignLifetimeMessage(Message)) return 0;
   const TForm* Main = Application ? Application->MainForm() : nullptr;
   switch (Message) {
-  case EscapedErrorMessage: ShowEscapedError(); return 0;
+  case EscapedErrorMessage:
+    if (Application) Application->ShowPendingException();
+    return 0;
   case WM_CLOSE: return AppSysCommand(Window, SC_CLOSE, 0, Main);
   case WM_SYSCOMMAND: return AppSysCommand(Window, WParam, LParam, Main);
   case WM_ACTIVATE:
@@ -86,7 +88,6 @@ HWND CreateAppWindow() {
       ::CreateWindowExW(0, AppWindowClass, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
                         0, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
   SetWindowIcons(Window, L"MAINICON");
-  SetErrorReportWindow(Window);
   return Window;
 }
 

@@ -7,7 +7,8 @@
 
 #include <functional>
 
-// Runs core handling for one message; an error is reported and the message loop goes on.
+// Runs core handling for one message; an error that escapes it is reported from the loop once this
+// message is over, and the loop goes on.
 void Guarded(const std::function<void()>& Handling);
 // What every control's window procedure asks first, before its own handling: a lifetime message the
 // toolkit did not cause changes nothing, nor does WM_CLOSE (a control is never closed from outside); a

@@ -169,6 +169,11 @@ bool TWin32System::ModalShowing() const {
   return OpenMessageDialog() != nullptr;
 }
 
+// Posted to the task-bar window, so whichever loop runs (the main one or a box's) shows the report.
+bool TWin32System::ScheduleErrorReport() {
+  return ::PostMessageW(AppWindow(), EscapedErrorMessage, 0, 0) != FALSE;
+}
+
 void TWin32System::BringModalToFront() {
   const HWND Box = OpenMessageDialog();
   if (!Box) return;
