@@ -27,7 +27,7 @@ protected:
       EXPECT_EQ(Facts.Role, Row.Role);
       EXPECT_EQ(Facts.Name, Row.Name);
       if (Row.Value) {
-        EXPECT_EQ(Facts.Value, Row.Value);
+        EXPECT_EQ(Form->Find<TControl>(Row.Control).AccessibleValue(), Row.Value);
       }
       EXPECT_EQ(Facts.Default, Row.Default);
       EXPECT_EQ(Facts.Focused, Row.Focused);
@@ -50,7 +50,7 @@ TEST_F(Accessibility, EachControlAnswersAsWhatItIs) {
   });
   EXPECT_EQ(Form->bbClose->Accessibility().Shortcut, "Alt+C");
   EXPECT_EQ(Form->bbRun->Accessibility().Shortcut, "");
-  EXPECT_EQ(Form->mmOutput->Accessibility().Value, Form->mmOutput->Text());
+  EXPECT_EQ(Form->mmOutput->AccessibleValue(), Form->mmOutput->Text());
 
   // The default state follows the default-button frame, the focused state the focus.
   Headless().PressKey(*Form, vkTab, {.Shift = true});
@@ -98,6 +98,19 @@ TEST_F(Accessibility, TheFieldsValueIsTheCellsEnterReads) {
     SCOPED_TRACE(Case.Cells);
     ASSERT_TRUE(Form->edInput->DoSetText(Case.Cells));
     EXPECT_EQ(Form->edInput->Text(), Case.Cells);
-    EXPECT_EQ(Form->edInput->Accessibility().Value, Case.Value);
+    EXPECT_EQ(Form->edInput->AccessibleValue(), Case.Value);
   }
+}
+
+// Only the value needs the output area's text, which grows with every report: a reader's other
+// questions (role, name, states, the last announcement) read none of it.
+TEST_F(Accessibility, OnlyTheValueReadsTheOutputText) {
+  Type("360");
+  PressEnter();
+  const int Before = Headless().TextReads;
+  const TAccessibility Facts = Form->mmOutput->Accessibility();
+  EXPECT_EQ(Facts.Role, arText);
+  EXPECT_EQ(Headless().TextReads, Before);
+  EXPECT_EQ(Form->mmOutput->AccessibleValue(), InitialOutput + Appended());
+  EXPECT_GT(Headless().TextReads, Before);
 }

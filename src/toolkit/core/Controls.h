@@ -98,6 +98,8 @@ public:
   // Whether what is appended to the control is announced to assistive technology.
   bool LiveRegion = false;
   virtual TAccessibility Accessibility() const;
+  // A text control's value for assistive technology; read only when asked, since it may be long.
+  virtual std::string AccessibleValue() const { return {}; }
   // Tells assistive technology a sentence from this control; a live region describes itself by the last.
   void Announce(const std::string& Text);
   // Announces what was appended since the last announcement, for controls that are appended to.

@@ -106,9 +106,13 @@ TAccessibility TMaskEdit::Accessibility() const {
   TAccessibility Facts = TWinControl::Accessibility();
   Facts.Role = arText;
   Facts.Name = AccessibleName.empty() ? LabelCaptionFor(*this) : AccessibleName;
-  Facts.Value = FModel.Text();
-  Facts.Value.erase(Facts.Value.find_last_not_of(TMaskModel::Blank) + 1);
   return Facts;
+}
+
+std::string TMaskEdit::AccessibleValue() const {
+  std::string Cells = FModel.Text();
+  Cells.erase(Cells.find_last_not_of(TMaskModel::Blank) + 1);
+  return Cells;
 }
 
 void TMaskEdit::DoClickCell(int Cell) {
@@ -144,11 +148,11 @@ void TMaskEdit::DoCut() {
   UpdateView();
 }
 
-// The clipboard is read here, at the moment of pasting, never cached. A clipboard that cannot be
-// read is answered with a beep and changes nothing.
+// The clipboard is read here, at the moment of pasting, never cached, and only as far as the cells
+// go. A clipboard that cannot be read is answered with a beep and changes nothing.
 void TMaskEdit::DoPaste() {
   if (!AcceptsInput()) return;
-  const std::optional<std::string> Text = SystemServices().ClipboardText();
+  const std::optional<std::string> Text = SystemServices().ClipboardText(TMaskModel::CellCount);
   if (!Text) return SystemServices().Beep();
   FModel.Paste(*Text);
   UpdateView();

@@ -37,10 +37,11 @@ public:
   void DoEnter(bool ByMouse) override;
   // Named by its label; its value is the cells as Enter reads them, without the trailing blanks.
   TAccessibility Accessibility() const override;
+  std::string AccessibleValue() const override;
 
   // Called by the backend for a mouse click on a cell (CellCount: after the last cell).
   void DoClickCell(int Cell);
-  // Called by the backend when the mouse selects cells (a drag or a double click).
+  // Called by the backend when the mouse selects cells (a drag; a double click is a click on its cell).
   void DoSelectCells(int Start, int Length);
   // Called by the backend for the clipboard commands of the native view and its context menu.
   void DoCopy();

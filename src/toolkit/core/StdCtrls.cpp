@@ -73,7 +73,6 @@ TAccessibility TMemo::Accessibility() const {
   TAccessibility Facts = TWinControl::Accessibility();
   Facts.Role = arText;
   Facts.Name = AccessibleName;
-  Facts.Value = Text();
   return Facts;
 }
 

@@ -24,8 +24,9 @@ public:
   // The text in lower case by the platform's Unicode case rules, the same in every locale.
   virtual std::string LowerCase(const std::string& Text) = 0;
 
-  // The clipboard's text (UTF-8), empty when it holds none; nothing when it cannot be read.
-  virtual std::optional<std::string> ClipboardText() = 0;
+  // The first MaxChars characters of the clipboard's text (UTF-8), so that a huge clipboard costs no
+  // more than what the caller can take; empty when it holds none; nothing when it cannot be read.
+  virtual std::optional<std::string> ClipboardText(std::size_t MaxChars) = 0;
   // False when the clipboard cannot be written.
   virtual bool SetClipboardText(const std::string& Text) = 0;
 

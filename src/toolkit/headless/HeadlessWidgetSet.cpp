@@ -51,9 +51,12 @@ void THeadlessWidgetSet::Reset() {
   *this = THeadlessWidgetSet();
 }
 
-std::optional<std::string> THeadlessWidgetSet::ClipboardText() {
+std::optional<std::string> THeadlessWidgetSet::ClipboardText(std::size_t MaxChars) {
   if (ClipboardLocked) return std::nullopt;
-  return Clipboard;
+  std::size_t End = 0;
+  for (ClipboardCharsRead = 0; ClipboardCharsRead < MaxChars && End < Clipboard.size(); ++ClipboardCharsRead)
+    End += Utf8CharLength(Clipboard, End);
+  return Clipboard.substr(0, End);
 }
 
 bool THeadlessWidgetSet::SetClipboardText(const std::string& Text) {
@@ -120,6 +123,7 @@ void THeadlessWidgetSet::SetText(TControl& Control, const std::string& Text) {
 }
 
 std::string THeadlessWidgetSet::GetText(const TControl& Control) {
+  ++TextReads;
   return View(Control).Text;
 }
 

@@ -43,6 +43,8 @@ public:
   int SelStart(const TControl& Control) const;
   int SelLength(const TControl& Control) const;
   int ScrollRange = 0;
+  // How often a control's native text was read (it costs its whole length on a real screen).
+  int TextReads = 0;
   std::string LastMessageCaption;
 
   // The user's actions, delivered as the win32 backend delivers them.
@@ -79,7 +81,9 @@ public:
   std::string Clipboard;
   // Set while another program holds the clipboard open: it can be neither read nor written.
   bool ClipboardLocked = false;
-  std::optional<std::string> ClipboardText() override;
+  // How many characters the last read of the clipboard took.
+  std::size_t ClipboardCharsRead = 0;
+  std::optional<std::string> ClipboardText(std::size_t MaxChars) override;
   bool SetClipboardText(const std::string& Text) override;
   void Beep() override { Log.emplace_back("beep"); }
   void MessageBox(const std::string& Text, const std::string& Caption) override;

@@ -94,7 +94,8 @@ public:
     return BoundedCall([&]() -> HRESULT {
       if (const auto Own = Facts(Child)) {
         if (Own->Role != arText) return Value ? (*Value = nullptr, DISP_E_MEMBERNOTFOUND) : E_INVALIDARG;
-        return ReturnText(Own->Value, Value);
+        const TControl* Control = ControlOf(FWindow);
+        return ReturnText(Control ? Control->AccessibleValue() : std::string(), Value);
       }
       return FInner->get_accValue(Child, Value);
     });

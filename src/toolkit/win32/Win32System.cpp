@@ -100,16 +100,31 @@ std::string TWin32System::LowerCase(const std::string& Text) {
   return Narrow(Lower);
 }
 
+namespace {
+
+// The units of the first MaxChars characters of a text that ends at its first NUL or at the block's
+// end, whichever comes first (a surrogate pair is one character).
+std::wstring_view LeadingChars(std::wstring_view Block, std::size_t MaxChars) {
+  std::size_t End = 0;
+  for (std::size_t Chars = 0; Chars < MaxChars && End < Block.size() && Block[End] != L'\0'; ++Chars) {
+    const bool Pair = Block[End] >= 0xD800 && Block[End] < 0xDC00 && End + 1 < Block.size() &&
+                      Block[End + 1] >= 0xDC00 && Block[End + 1] < 0xE000;
+    End += Pair ? 2 : 1;
+  }
+  return Block.substr(0, End);
+}
+
+} // namespace
+
 // Another program owns the block: its text ends at the first NUL or at the block's end, whichever
-// comes first, since nothing makes it put a NUL there.
-std::optional<std::string> TWin32System::ClipboardText() {
+// comes first, since nothing makes it put a NUL there. Only what is asked for is converted.
+std::optional<std::string> TWin32System::ClipboardText(std::size_t MaxChars) {
   if (!::OpenClipboard(AppWindow())) return std::nullopt;
   std::optional<std::string> Text = std::string();
   if (const HANDLE Data = ::GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* Chars = static_cast<const wchar_t*>(::GlobalLock(Data))) {
       const std::size_t Units = ::GlobalSize(Data) / sizeof(wchar_t);
-      const std::wstring_view Block(Chars, Units);
-      Text = Narrow(Block.substr(0, Block.find(L'\0')));
+      Text = Narrow(LeadingChars(std::wstring_view(Chars, Units), MaxChars));
       ::GlobalUnlock(Data);
     } else {
       Text = std::nullopt;

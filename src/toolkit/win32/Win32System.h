@@ -15,7 +15,7 @@ public:
   TSize TextExtent(const TFont& Font, const std::string& Text) override;
   std::string ExeName() override;
   std::string LowerCase(const std::string& Text) override;
-  std::optional<std::string> ClipboardText() override;
+  std::optional<std::string> ClipboardText(std::size_t MaxChars) override;
   bool SetClipboardText(const std::string& Text) override;
   void Beep() override;
   void MessageBox(const std::string& Text, const std::string& Caption) override;
