@@ -52,7 +52,7 @@ void TBitBtn::Click() {
     if (IFormHost* Form = Host()) Form->Close();
 }
 
-bool TBitBtn::WantsKey(TKey Key, TShiftState /*Shift*/) const {
+bool TBitBtn::ClaimsKey(TKey Key, TShiftState /*Shift*/) const {
   return Key == vkLeft || Key == vkRight || Key == vkUp || Key == vkDown;
 }
 
@@ -90,7 +90,7 @@ bool TBitBtn::DoKeyDown(TKey Key, TShiftState Shift) {
     Click();
     return true;
   }
-  if (WantsKey(Key, Shift)) {
+  if (ClaimsKey(Key, Shift)) {
     FocusNeighbour(Key == vkRight || Key == vkDown);
     return true;
   }

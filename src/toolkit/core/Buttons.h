@@ -23,7 +23,7 @@ public:
   void Click();
   void DoClick() override { Click(); }
   // Enter and Space press it; arrows move the focus to the next or previous button.
-  bool WantsKey(TKey Key, TShiftState /*Shift*/) const override;
+  bool ClaimsKey(TKey Key, TShiftState /*Shift*/) const override;
   bool DoKeyDown(TKey Key, TShiftState Shift) override;
   bool DoKeyUp(TKey Key) override;
   // Its mnemonic, and Enter when it is the default button.

@@ -175,11 +175,11 @@ void TForm::DoActivate() {
   if (OnActivate) OnActivate(this);
 }
 
-// The focused control is offered a key first; what it declines is a dialog key, offered to each
-// control down the tab list until one takes it. While a box is open every key is taken and dropped.
+// The route of a key down, as TWinControl's key offers describe it (Controls.h); true: used up, so the
+// loop translates no character from it.
 bool TForm::DoKeyDown(TKey Key, TShiftState Shift) {
   if (!AcceptsInput()) return true;
-  if (FActiveControl && FActiveControl->WantsKey(Key, Shift)) return FActiveControl->DoKeyDown(Key, Shift);
+  if (FActiveControl && FActiveControl->ClaimsKey(Key, Shift)) return FActiveControl->DoKeyDown(Key, Shift);
   if (FActiveControl && FActiveControl->DoKeyDown(Key, Shift)) return true;
   if (Key == vkTab && !Shift.Ctrl && !Shift.Alt) {
     SelectNext(!Shift.Shift);

@@ -21,7 +21,7 @@ void TMaskEdit::SetText(const std::string& Text) {
 }
 
 // Claimed keys never reach the form's dialog keys; Alt combinations stay mnemonics.
-bool TMaskEdit::WantsKey(TKey Key, TShiftState Shift) const {
+bool TMaskEdit::ClaimsKey(TKey Key, TShiftState Shift) const {
   if (Shift.Alt) return false;
   switch (Key) {
   case vkLeft:

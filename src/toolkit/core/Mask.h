@@ -28,8 +28,8 @@ public:
   void SetText(const std::string& Text) override;
   const TMaskModel& Model() const { return FModel; }
 
-  // Key downs the field edits with; Enter, Tab and Alt combinations go on to the form.
-  bool WantsKey(TKey Key, TShiftState Shift) const override;
+  // Key downs the field keeps from the form; Enter, Tab and Alt combinations go on to it.
+  bool ClaimsKey(TKey Key, TShiftState Shift) const override;
   bool DoKeyDown(TKey Key, TShiftState Shift) override;
   // Takes every character, so the native view never inserts one; refused ones beep.
   bool DoChar(char32_t Char) override;

@@ -76,6 +76,6 @@ TAccessibility TMemo::Accessibility() const {
   return Facts;
 }
 
-bool TMemo::WantsKey(TKey Key, TShiftState Shift) const {
+bool TMemo::ClaimsKey(TKey Key, TShiftState Shift) const {
   return Key != vkTab && Key != vkEscape && !Shift.Alt;
 }

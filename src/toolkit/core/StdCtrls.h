@@ -45,7 +45,7 @@ public:
   bool TypesText() const override { return true; }
 
   // The memo keeps every key for itself but Tab, Escape and Alt combinations.
-  bool WantsKey(TKey Key, TShiftState Shift) const override;
+  bool ClaimsKey(TKey Key, TShiftState Shift) const override;
 
 private:
   std::vector<std::string> FAppended;
