@@ -131,8 +131,7 @@ bool ContainerMessage(UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Resul
   case WM_COMMAND:
     if (TControl* Child = ControlOf(reinterpret_cast<HWND>(LParam))) {
       if (HIWORD(WParam) == BN_CLICKED) Guarded([&] { Child->DoClick(); });
-      if (HIWORD(WParam) == EN_CHANGE && !ProgramEditing())
-        DriverOf(*Child).TextChanged(*Child, reinterpret_cast<HWND>(LParam));
+      if (HIWORD(WParam) == EN_CHANGE) DriverOf(*Child).TextChanged(*Child, reinterpret_cast<HWND>(LParam));
     }
     Result = 0;
     return true;

@@ -22,7 +22,7 @@ public:
   virtual void Created(TControl& /*Control*/, HWND /*Window*/) const {}
   // Paints an owner-drawn window, asked by its parent; false when the class draws itself.
   virtual bool DrawItem(TControl& /*Control*/, const DRAWITEMSTRUCT& /*Item*/) const { return false; }
-  // The native text changed, reported by the parent (EN_CHANGE), and not by the program.
+  // The native text changed, reported by the parent (EN_CHANGE), by the program or otherwise.
   virtual void TextChanged(TControl& /*Control*/, HWND /*Window*/) const {}
 
 protected:
