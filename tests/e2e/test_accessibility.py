@@ -57,6 +57,11 @@ class AccessibilityTest(SharedProgramTest):
                 self.assertEqual(bool(facts.state & STATE_DEFAULT), default)
                 self.assertEqual(bool(facts.state & STATE_FOCUSED), focused)
         self.assertEqual(self.facts(program.control("TBitBtn", "&Close").hwnd).shortcut, "Alt+C")
+        # Blanks between digits are heard as Enter reads them (it refuses "12  4"); trailing ones go.
+        program.press("Right", "Right")
+        program.type("4")
+        wait_equal(lambda: program.text(program.field), "12  4".ljust(10), 5, "the digits with blanks between")
+        self.assertEqual(self.facts(program.field).value, "12  4")
         for caption in ("OK", "&Close"):
             with self.subTest(default_action=caption):
                 self.assertEqual(self.facts(program.control("TBitBtn", caption).hwnd).default_action, "Press")

@@ -5,15 +5,24 @@ that holds an unterminated block or is held open by another program."""
 import time
 import unittest
 
-from harness.cases import BLANK_FIELD, WM_CLOSE, ProgramTest
+from harness.cases import BLANK_FIELD, INITIAL_MEMO, WM_CLOSE, ProgramTest
 from harness.polling import stretched, wait_equal, wait_until
 
+WM_CREATE = 0x0001
+WM_DESTROY = 0x0002
+WM_NCCREATE = 0x0081
+WM_NCDESTROY = 0x0082
 WM_SETTEXT = 0x000C
 WM_CHAR = 0x0102
 WM_UNICHAR = 0x0109
 WM_COMMAND = 0x0111
 WM_IME_CHAR = 0x0286
 EM_REPLACESEL = 0x00C2
+EM_SETHANDLE = 0x00BC
+WM_SYSKEYDOWN = 0x0104
+WM_SYSCHAR = 0x0106
+VK_BACK = 0x08
+ALT_DOWN = 0x20000001  # lParam: one repeat, the Alt key held
 BM_CLICK = 0x00F5
 E_INVALIDARG = 0x80070057
 
@@ -71,6 +80,44 @@ class OutsideTest(ProgramTest):
         wait_equal(lambda: self.program.text(self.program.memo), memo_before + report(123, (3, 1), (41, 1)), 10,
                    "the report of the text set from outside")
 
+    # Creation and destruction messages are believed only from the toolkit's own CreateWindowEx and
+    # DestroyWindow, and no control is closed from outside: whatever another program sends, every control
+    # keeps its window and its part, and the next report arrives.
+    def test_lifetime_messages_from_outside_change_nothing(self):
+        program = self.program
+        ok = program.control("TBitBtn", "OK")
+        field = program.control("TMaskEdit")
+        targets = [("the number field", field.hwnd), ("OK", ok.hwnd), ("the buttons' panel", ok.parent),
+                   ("the field's panel", field.parent), ("the output area", program.memo),
+                   ("the main window", program.hwnd)]
+        for name, hwnd in targets:
+            with self.subTest(created=name):
+                self.probe.send_create(hwnd, WM_NCCREATE, 0x10)
+                self.probe.send_create(hwnd, WM_CREATE, 0x10)
+                self.assertTrue(self.probe.redraw(program.hwnd))
+                settle()
+                self.assertIsNone(program.process.poll(), "the program runs after a repaint")
+                self.assertEqual(program.text(program.memo), INITIAL_MEMO)
+        for name, hwnd in targets:
+            self.probe.send(hwnd, WM_DESTROY)
+            self.probe.send(hwnd, WM_NCDESTROY)
+            if hwnd != program.hwnd:  # closing the main window is the close notice's business
+                self.probe.send(hwnd, WM_CLOSE)
+        settle()
+        alive = {child.hwnd: child for child in self.probe.tree(program.hwnd)}
+        for name, hwnd in targets[:-1]:
+            with self.subTest(destroyed_or_closed=name):
+                self.assertIn(hwnd, alive, "the window is still there")
+                self.assertTrue(alive[hwnd].visible, "and shows")
+        self.assertIsNone(program.process.poll(), "the program runs")
+        # The field still types, OK still presses, and the report reaches the output area.
+        program.type("12")
+        wait_equal(self.field_text, "12        ", 5, "the typed field")
+        program.click(ok)
+        wait_equal(lambda: program.text(program.memo), INITIAL_MEMO + report(12, (2, 2), (3, 1)), 10,
+                   "the report after a click on OK")
+        self.assertEqual(self.field_text(), BLANK_FIELD)
+
     def test_nothing_acts_while_a_box_is_open(self):
         program = self.program
         ok = program.control("TBitBtn", "OK")
@@ -86,11 +133,24 @@ class OutsideTest(ProgramTest):
         self.probe.send_text(program.field, EM_REPLACESEL, "5")
         self.probe.send_text(program.memo, EM_REPLACESEL, "typed into the memo")
         self.assertTrue(self.probe.post(program.memo, WM_CHAR, ord("x")))
+        # System keys and characters (Alt+Backspace undoes in a multi-line edit), a text buffer of its
+        # own, and closing: none reaches a control.
+        for hwnd in (program.memo, program.field, ok.hwnd):
+            self.probe.send(hwnd, WM_SYSKEYDOWN, VK_BACK, ALT_DOWN)
+            self.probe.send(hwnd, WM_SYSCHAR, ord("\b"), ALT_DOWN)
+            self.probe.send(hwnd, WM_SYSKEYDOWN, ord("C"), ALT_DOWN)
+            self.probe.send(hwnd, WM_SYSCHAR, ord("c"), ALT_DOWN)
+        self.assertEqual(self.probe.send(program.memo, EM_SETHANDLE, 0), 0)
+        for hwnd in (program.memo, ok.parent, program.control("TMaskEdit").parent, ok.hwnd):
+            self.probe.send(hwnd, WM_CLOSE)
         settle()
         boxes = [line for line in self.probe.ask("tops") if " TMessageForm " in line]
         self.assertEqual(len(boxes), 1, "no second box")
         self.assertEqual(self.field_text(), "9999999999")
         self.assertEqual(program.text(program.memo), memo_before)
+        alive = [child.hwnd for child in self.probe.tree(program.hwnd) if child.visible]
+        self.assertIn(program.memo, alive)
+        self.assertIn(ok.hwnd, alive)
         self.assertEqual(self.bells.settled_count() - bells_before, 0)
         program.press("Return", hwnd=box.hwnd)
         program.wait_box_gone(box)

@@ -11,6 +11,7 @@ APP_CLASS = "TApplication"
 WM_SYSCOMMAND = 0x0112
 SC_MINIMIZE, SC_RESTORE, SC_CLOSE = 0xF020, 0xF120, 0xF060
 WS_MINIMIZE, WS_MAXIMIZE = 0x20000000, 0x01000000
+WM_KEYDOWN, VK_RETURN = 0x0100, 0x0D
 REFUSED = "9999999999"
 
 
@@ -78,6 +79,24 @@ class TaskBarTest(SessionTest):
         self.program.wait_box_gone(box)
         wait_equal(lambda: self.program.text(self.program.field), " " * 10, 10, "the field cleared after the box")
         self.assertIsNone(self.program.process.poll())
+
+    # A box opened while the program is minimised is owned by the task-bar window, which shows it; the
+    # main window takes no input all the same, before and after the restore.
+    def test_a_box_opened_while_minimised_disables_the_main_window(self):
+        self.program.type(REFUSED)
+        wait_equal(lambda: self.program.text(self.program.field), REFUSED, 5, "the typed number")
+        self.minimize(self.app)
+        self.assertTrue(self.probe.post(self.program.field, WM_KEYDOWN, VK_RETURN))
+        box = wait_until(lambda: self.probe.find(BOX_CLASS), 10, "the refusal box")
+        self.assertFalse(self.program.info().enabled, "the main window is disabled while minimised")
+        self.restore()
+        wait_until(lambda: self.probe.info(box).visible, 10, "the box to show")
+        self.assertFalse(self.program.info().enabled, "and after the restore")
+        wait_until(lambda: self.on_top(box), 5, "the box to lie on top")
+        self.program.press("Return", hwnd=box)
+        wait_until(lambda: (info := self.probe.info(box)) is None or not info.visible, 10, "the box to go")
+        wait_until(lambda: self.program.info().enabled, 5, "the main window enabled again")
+        wait_equal(lambda: self.program.text(self.program.field), " " * 10, 10, "the field cleared after the box")
 
     def test_close_requests_while_a_box_is_open_open_no_second_box(self):
         box = self.open_refusal_box()

@@ -27,7 +27,7 @@ protected:
       EXPECT_EQ(Facts.Role, Row.Role);
       EXPECT_EQ(Facts.Name, Row.Name);
       if (Row.Value) {
-        EXPECT_EQ(Facts.Value, Row.Value);
+        EXPECT_EQ(Form->Find<TControl>(Row.Control).AccessibleValue(), Row.Value);
       }
       EXPECT_EQ(Facts.Default, Row.Default);
       EXPECT_EQ(Facts.Focused, Row.Focused);
@@ -45,19 +45,19 @@ TEST_F(Accessibility, EachControlAnswersAsWhatItIs) {
       {"Panel2", arGrouping, "", "", false, false, ""},
       {"bbRun", arPushButton, "OK", "", true, false, "Press"},
       {"bbClose", arPushButton, "Close", "", false, false, "Press"},
-      {"edInput", arText, "Введите натуральное число:", "124", false, true, ""},
+      {"edInput", arText, "Введите натуральное число:", "12 4", false, true, ""},
       {"mmOutput", arText, "Результаты разложения", nullptr, false, false, ""},
   });
   EXPECT_EQ(Form->bbClose->Accessibility().Shortcut, "Alt+C");
   EXPECT_EQ(Form->bbRun->Accessibility().Shortcut, "");
-  EXPECT_EQ(Form->mmOutput->Accessibility().Value, Form->mmOutput->Text());
+  EXPECT_EQ(Form->mmOutput->AccessibleValue(), Form->mmOutput->Text());
 
   // The default state follows the default-button frame, the focused state the focus.
   Headless().PressKey(*Form, vkTab, {.Shift = true});
   ExpectFacts({
       {"bbRun", arPushButton, "OK", "", false, false, "Press"},
       {"bbClose", arPushButton, "Close", "", true, true, "Press"},
-      {"edInput", arText, "Введите натуральное число:", "124", false, false, ""},
+      {"edInput", arText, "Введите натуральное число:", "12 4", false, false, ""},
   });
 }
 
@@ -82,4 +82,35 @@ TEST_F(Accessibility, EachReportIsAnnouncedOnceAsOneSentence) {
     const std::string Last = Case.Announced.empty() ? "" : Case.Announced.back().substr(10);
     EXPECT_EQ(Form->mmOutput->Accessibility().Description, Last) << "the live region describes itself by it";
   }
+}
+
+// A reader hears the cells as Enter reads them: blanks between digits stay (Enter refuses "1  4", so
+// the reader must not hear "14"); only the trailing blanks go.
+TEST_F(Accessibility, TheFieldsValueIsTheCellsEnterReads) {
+  const struct {
+    const char* Cells;
+    const char* Value;
+  } Cases[] = {
+      {"1  4      ", "1  4"}, {"   5      ", "   5"}, {"1234567890", "1234567890"},
+      {"12        ", "12"},   {"          ", ""},     {"9 9 9 9 9 ", "9 9 9 9 9"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Cells);
+    ASSERT_TRUE(Form->edInput->DoSetText(Case.Cells));
+    EXPECT_EQ(Form->edInput->Text(), Case.Cells);
+    EXPECT_EQ(Form->edInput->AccessibleValue(), Case.Value);
+  }
+}
+
+// Only the value needs the output area's text, which grows with every report: a reader's other
+// questions (role, name, states, the last announcement) read none of it.
+TEST_F(Accessibility, OnlyTheValueReadsTheOutputText) {
+  Type("360");
+  PressEnter();
+  const int Before = Headless().TextReads;
+  const TAccessibility Facts = Form->mmOutput->Accessibility();
+  EXPECT_EQ(Facts.Role, arText);
+  EXPECT_EQ(Headless().TextReads, Before);
+  EXPECT_EQ(Form->mmOutput->AccessibleValue(), InitialOutput + Appended());
+  EXPECT_GT(Headless().TextReads, Before);
 }

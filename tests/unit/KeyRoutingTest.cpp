@@ -149,3 +149,43 @@ TEST_F(KeyRouting, SpaceOnAButtonPressesOnReleaseOnce) {
   EXPECT_EQ(Form->ActiveControl(), Form->bbClose);
   EXPECT_EQ(Log(), (std::vector<std::string>{"pushed:bbRun", "released:bbRun", "focus:bbClose"}));
 }
+
+// The route of each kind of key, step by step as TWinControl's key offers describe it: whether the
+// focused control claims it, whether the key down is used up (no character follows), and what it
+// does. The field holds "12" with its cursor on the third cell.
+TEST_F(KeyRouting, EachKindOfKeyTakesItsRoute) {
+  const struct {
+    const char* Kind;
+    const char* Focus;
+    TKey Key;
+    TShiftState State;
+    bool Claimed;
+    bool UsedUp;
+    const char* Field; // the field's cells afterwards
+    const char* Pressed;
+    const char* FocusAfter;
+  } Routes[] = {
+      {"claimed, used up: moves the cursor", "edInput", vkLeft, {}, true, true, "12        ", "", "edInput"},
+      {"claimed, used up: edits", "edInput", vkDelete, {}, true, true, "12        ", "", "edInput"},
+      {"claimed, its character edits", "edInput", vkBack, {}, true, false, "1         ", "", "edInput"},
+      {"claimed, its character restores", "edInput", vkEscape, {}, true, false, "          ", "", "edInput"},
+      {"a typed character", "edInput", '5', {}, false, false, "125       ", "", "edInput"},
+      {"the default button's Enter", "edInput", vkReturn, {}, false, true, "12        ", "bbRun", "edInput"},
+      {"a mnemonic with Alt", "edInput", 'C', Alt, false, true, "12        ", "bbClose", "edInput"},
+      {"Tab", "edInput", vkTab, {}, false, true, "12        ", "", "mmOutput"},
+      {"a button's arrow", "bbRun", vkRight, {}, true, true, "12        ", "", "bbClose"},
+      {"a bare mnemonic on a button", "bbRun", 'C', {}, false, true, "12        ", "bbClose", "bbRun"},
+      {"the memo's own Enter", "mmOutput", vkReturn, {}, true, false, "12        ", "", "mmOutput"},
+  };
+  for (const auto& R : Routes) {
+    SCOPED_TRACE(R.Kind);
+    Begin("edInput");
+    Headless().TypeText(*Form, "12");
+    Form->FocusControl(Form->Find<TWinControl>(R.Focus), false);
+    EXPECT_EQ(Form->ActiveControl()->ClaimsKey(R.Key, R.State), R.Claimed);
+    EXPECT_EQ(Deliver(R.Key, R.State), R.UsedUp);
+    EXPECT_EQ(Form->edInput->Text(), R.Field);
+    EXPECT_EQ(Pressed, R.Pressed);
+    EXPECT_EQ(Form->ActiveControl()->Name(), R.FocusAfter);
+  }
+}

@@ -334,11 +334,20 @@ TEST_F(MaskEdit, NothingActsWhileABoxIsOpen) {
   EXPECT_EQ(Form->edInput->Text(), "6         ");
 }
 
+// Only what the cells can take is read from the clipboard, however much it holds (a huge clipboard
+// converted whole would run out of memory); characters of several bytes count as one each.
 TEST_F(MaskEdit, PastingAMegabyteFillsTheCellsLeft) {
   Headless().Clipboard = std::string(1 << 20, '7');
   Prepare("", 6, 1);
   Play("C-V");
   ExpectField("      7777", 10, 0);
+  EXPECT_LE(Headless().ClipboardCharsRead, std::size_t{TMaskModel::CellCount});
+
+  Headless().Clipboard = "1ж2ж3ж4ж5ж6ж7ж8ж9ж0";
+  Prepare("", 0, 0);
+  Play("C-V");
+  ExpectField("1 2 3 4 5 ", 10, 0);
+  EXPECT_EQ(Headless().ClipboardCharsRead, std::size_t{TMaskModel::CellCount});
 }
 
 TEST_F(MaskEdit, EscapeRestoresTheTextOfTheLastRestorePoint) {

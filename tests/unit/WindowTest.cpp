@@ -157,6 +157,24 @@ TEST_F(Window, ErrorInAHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_FALSE(Application->Terminated());
 }
 
+// An error is reported once the message that raised it is over, never inside it (nor inside a nested
+// handling, as a focus change inside a key's handling is); errors before that report add nothing.
+TEST_F(Window, AnErrorIsReportedOnceAfterTheMessageThatRaisedIt) {
+  Form->bbRun->OnClick = [](TObject*) {
+    Application->Dispatch([] { throw Exception("First"); });
+    Headless().Log.emplace_back("the handler goes on");
+    throw Exception("Second");
+  };
+  Log().clear();
+  Headless().Click(*Form->bbRun);
+  EXPECT_EQ(Log(), (TLog{"focus:bbRun", "the handler goes on", "error:First"}));
+  Log().clear();
+  Headless().Click(*Form->bbRun);
+  EXPECT_EQ(Log(), (TLog{"the handler goes on", "error:First"}))
+      << "the next message's error is reported too";
+  EXPECT_FALSE(Application->Terminated());
+}
+
 TEST_F(Window, ResizingKeepsBannerAndPanelsAndScrollsBelowTheirHeight) {
   Headless().Resize(*Form, 500, 400);
   EXPECT_EQ(Headless().Bounds(*Form->mmOutput), (TRect{0, 29, 500, 294}));

@@ -28,7 +28,7 @@ TAccessibility TButtonControl::Accessibility() const {
   return Facts;
 }
 
-bool TButtonControl::WantsKey(TKey Key, TShiftState /*Shift*/) const {
+bool TButtonControl::ClaimsKey(TKey Key, TShiftState /*Shift*/) const {
   return Key == vkLeft || Key == vkRight || Key == vkUp || Key == vkDown;
 }
 
@@ -59,7 +59,7 @@ bool TButtonControl::DoKeyDown(TKey Key, TShiftState Shift) {
     Click();
     return true;
   }
-  if (WantsKey(Key, Shift)) {
+  if (ClaimsKey(Key, Shift)) {
     FocusNeighbour(Key == vkRight || Key == vkDown);
     return true;
   }

@@ -21,7 +21,7 @@ public:
   TControlState State() const override { return {.Pushed = FSpaceHeld}; }
 
   // Enter and Space press it; arrows move the focus to the next or previous pressable control.
-  bool WantsKey(TKey Key, TShiftState Shift) const override;
+  bool ClaimsKey(TKey Key, TShiftState Shift) const override;
   bool DoKeyDown(TKey Key, TShiftState Shift) override;
   bool DoKeyUp(TKey Key) override;
   void DoExit() override;

@@ -101,6 +101,8 @@ public:
   // Whether what is appended to the control is announced to assistive technology.
   bool LiveRegion = false;
   virtual TAccessibility Accessibility() const;
+  // A text control's value for assistive technology; read only when asked, since it may be long.
+  virtual std::string AccessibleValue() const { return {}; }
   // Tells assistive technology a sentence from this control; a live region describes itself by the last.
   void Announce(const std::string& Text);
   // Announces what was appended since the last announcement, for controls that are appended to.
@@ -138,9 +140,17 @@ public:
   // Gives the control the focus, as the program does it (not a click).
   void SetFocus();
 
-  // Key offers from the form's router; each returns true when the control uses the key.
-  // The focused control is asked first whether it wants a key for itself.
-  virtual bool WantsKey(TKey /*Key*/, TShiftState /*Shift*/) const { return false; }
+  // The route of a key down, decided by TForm::DoKeyDown and followed by the backend's loop:
+  // 1. The focused control claims a key for itself (ClaimsKey): a claimed key goes no further, whatever
+  //    DoKeyDown answers: it is neither Tab nor a dialog key (default button, mnemonic).
+  // 2. DoKeyDown answers whether the key down is used up. True: the loop does not translate it, so no
+  //    character follows. False: its character still comes to DoChar, which is how the field takes
+  //    Backspace and Escape (claimed, so the form never sees them, yet edited as characters).
+  // 3. A key neither claimed nor used: Tab moves the focus; anything else is a dialog key, offered down
+  //    the tab list: a mnemonic clicks the control whose Accelerator it names, other keys go to
+  //    DoDialogKey. A key the form leaves is translated; its character goes to DoChar.
+  // While a box is open every key is used up and nothing acts.
+  virtual bool ClaimsKey(TKey /*Key*/, TShiftState /*Shift*/) const { return false; }
   virtual bool DoKeyDown(TKey /*Key*/, TShiftState /*Shift*/) { return false; }
   virtual bool DoKeyUp(TKey /*Key*/) { return false; }
   virtual bool DoChar(char32_t /*Char*/) { return false; }

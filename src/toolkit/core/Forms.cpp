@@ -176,11 +176,11 @@ void TForm::DoActivate() {
   if (OnActivate) OnActivate(this);
 }
 
-// The focused control is offered a key first; what it declines is a dialog key, offered to each
-// control down the tab list until one takes it. While a box is open every key is taken and dropped.
+// The route of a key down, as TWinControl's key offers describe it (Controls.h); true: used up, so the
+// loop translates no character from it.
 bool TForm::DoKeyDown(TKey Key, TShiftState Shift) {
   if (!AcceptsInput()) return true;
-  if (FActiveControl && FActiveControl->WantsKey(Key, Shift)) return FActiveControl->DoKeyDown(Key, Shift);
+  if (FActiveControl && FActiveControl->ClaimsKey(Key, Shift)) return FActiveControl->DoKeyDown(Key, Shift);
   if (FActiveControl && FActiveControl->DoKeyDown(Key, Shift)) return true;
   if (Key == vkTab && !Shift.Ctrl && !Shift.Alt) {
     SelectNext(!Shift.Shift);
@@ -275,28 +275,20 @@ void SystemBeep() {
   SystemServices().Beep();
 }
 
-// Counts the boxes that are open, also when showing one fails.
-template <class TShow> void TApplication::ShowModal(TShow&& Show) {
-  ++FModalBoxes;
-  try {
-    Show();
-  } catch (...) {
-    --FModalBoxes;
-    throw;
-  }
-  --FModalBoxes;
+bool TApplication::ModalShowing() const {
+  return SystemServices().ModalShowing();
 }
 
 // The box's text is also announced, so that a screen reader says it even where boxes are not read.
 void TApplication::MessageBox(const std::string& Text) {
   if (FMainForm) FMainForm->Announce(Text);
-  ShowModal([&] { SystemServices().MessageBox(Text, FTitle); });
+  SystemServices().MessageBox(Text, FTitle);
 }
 
 // The report itself may fail (out of memory for its text): the program then goes on without it.
 void TApplication::ShowException(const std::exception& Error) noexcept {
   try {
-    ShowModal([&] { SystemServices().ShowError(Error.what(), FTitle); });
+    SystemServices().ShowError(Error.what(), FTitle);
   } catch (...) {
     SystemServices().Beep();
   }
@@ -309,9 +301,30 @@ void TApplication::Dispatch(const std::function<void()>& Handling) noexcept {
     for (const auto& Form : FForms)
       Form->AnnounceAppended();
   } catch (const std::exception& Error) {
-    ShowException(Error);
+    HandleException(&Error);
   } catch (...) {
-    ShowException(std::bad_exception());
+    HandleException(nullptr);
+  }
+}
+
+void TApplication::HandleException(const std::exception* Error) noexcept {
+  if (FErrorPending) return;
+  try {
+    FPendingError = Error ? Error->what() : "An unexpected error occurred";
+  } catch (...) {
+    FPendingError.clear(); // out of memory even for the text: the report says what it can
+  }
+  FErrorPending = true;
+  if (!SystemServices().ScheduleErrorReport()) FErrorPending = false;
+}
+
+void TApplication::ShowPendingException() noexcept {
+  if (!FErrorPending) return;
+  FErrorPending = false;
+  try {
+    ShowException(Exception(FPendingError.empty() ? "Out of memory" : FPendingError));
+  } catch (...) {
+    SystemServices().Beep(); // nothing is left to report with; the program goes on
   }
 }
 

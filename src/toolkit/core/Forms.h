@@ -110,22 +110,28 @@ public:
   bool Terminated() const { return FTerminated; }
 
   void MessageBox(const std::string& Text);
-  // Whether a modal box (a message or an error report) is open.
-  bool ModalShowing() const { return FModalBoxes > 0; }
+  // Whether a modal box (a message or an error report) is open, as the platform that shows it knows.
+  bool ModalShowing() const;
   // The default error report: the error's text with an error icon; the program goes on.
   void ShowException(const std::exception& Error) noexcept;
-  // Runs one event's handling and reports what escapes it, so no error leaves the event loop.
+  // Runs one event's handling; what escapes it goes to HandleException, so no error leaves the loop.
   void Dispatch(const std::function<void()>& Handling) noexcept;
+  // The one path of an error that escaped a handler or a window procedure (null: not a std::exception):
+  // its text is kept, and the platform's loop shows its report once the message that raised it is
+  // over, never inside it. Errors before that report add nothing a user could act on.
+  void HandleException(const std::exception* Error) noexcept;
+  // Called by the platform's loop: shows the report HandleException kept, if any.
+  void ShowPendingException() noexcept;
 
 private:
   void AdoptForm(std::unique_ptr<TForm> Form);
-  template <class TShow> void ShowModal(TShow&& Show);
 
   std::string FTitle;
   std::vector<std::unique_ptr<TForm>> FForms;
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
-  int FModalBoxes = 0;
+  std::string FPendingError;
+  bool FErrorPending = false;
 };
 
 extern TApplication* Application;

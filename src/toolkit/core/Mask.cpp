@@ -22,7 +22,7 @@ void TMaskEdit::SetText(const std::string& Text) {
 }
 
 // Claimed keys never reach the form's dialog keys; Alt combinations stay mnemonics.
-bool TMaskEdit::WantsKey(TKey Key, TShiftState Shift) const {
+bool TMaskEdit::ClaimsKey(TKey Key, TShiftState Shift) const {
   if (Shift.Alt) return false;
   switch (Key) {
   case vkLeft:
@@ -116,9 +116,13 @@ TAccessibility TMaskEdit::Accessibility() const {
   TAccessibility Facts = TWinControl::Accessibility();
   Facts.Role = arText;
   Facts.Name = AccessibleName.empty() ? LabelCaptionFor(*this) : AccessibleName;
-  Facts.Value = FModel.Text();
-  std::erase(Facts.Value, TMaskModel::Blank);
   return Facts;
+}
+
+std::string TMaskEdit::AccessibleValue() const {
+  std::string Cells = FModel.Text();
+  Cells.erase(Cells.find_last_not_of(TMaskModel::Blank) + 1);
+  return Cells;
 }
 
 // A click past the last cell lands where an ordinary edit box puts its caret: after the last digit.
@@ -156,11 +160,11 @@ void TMaskEdit::DoCut() {
   UpdateView();
 }
 
-// The clipboard is read here, at the moment of pasting, never cached. A clipboard that cannot be
-// read is answered with a beep and changes nothing.
+// The clipboard is read here, at the moment of pasting, never cached, and only as far as the cells
+// go. A clipboard that cannot be read is answered with a beep and changes nothing.
 void TMaskEdit::DoPaste() {
   if (!AcceptsInput()) return;
-  const std::optional<std::string> Text = SystemServices().ClipboardText();
+  const std::optional<std::string> Text = SystemServices().ClipboardText(TMaskModel::CellCount);
   if (!Text) return SystemServices().Beep();
   FModel.Paste(*Text);
   UpdateView();

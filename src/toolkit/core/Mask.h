@@ -34,8 +34,8 @@ public:
     return {.SelStart = FModel.SelStart(), .SelLength = FModel.SelLength()};
   }
 
-  // Key downs the field edits with; Enter, Tab and Alt combinations go on to the form.
-  bool WantsKey(TKey Key, TShiftState Shift) const override;
+  // Key downs the field keeps from the form; Enter, Tab and Alt combinations go on to it.
+  bool ClaimsKey(TKey Key, TShiftState Shift) const override;
   bool DoKeyDown(TKey Key, TShiftState Shift) override;
   // Takes every character, so the native view never inserts one; refused ones beep.
   bool DoChar(char32_t Char) override;
@@ -43,13 +43,14 @@ public:
   void DoEnter(bool ByMouse) override;
   // Widened to show ten digits of its font whole, where they do not fit the width it was given.
   void DoCreated() override;
-  // Named by its label; its value is the digits it holds, without the blanks of empty cells.
+  // Named by its label; its value is the cells as Enter reads them, without the trailing blanks.
   TAccessibility Accessibility() const override;
+  std::string AccessibleValue() const override;
 
   // Called by the backend for a mouse click on a cell (CellCount: past the last cell, which puts the
   // cursor after the last digit).
   void DoClickCell(int Cell);
-  // Called by the backend when the mouse selects cells (a drag or a double click).
+  // Called by the backend when the mouse selects cells (a drag; a double click is a click on its cell).
   void DoSelectCells(int Start, int Length);
   // Called by the backend for the clipboard commands of the native view and its context menu.
   void DoCopy();

@@ -74,11 +74,10 @@ TAccessibility TMemo::Accessibility() const {
   TAccessibility Facts = TWinControl::Accessibility();
   Facts.Role = arText;
   Facts.Name = AccessibleName;
-  Facts.Value = Text();
   return Facts;
 }
 
-bool TMemo::WantsKey(TKey Key, TShiftState Shift) const {
+bool TMemo::ClaimsKey(TKey Key, TShiftState Shift) const {
   return Key != vkTab && Key != vkEscape && !Shift.Alt;
 }
 

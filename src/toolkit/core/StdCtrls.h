@@ -43,11 +43,12 @@ public:
   // first line, then the others joined by commas; empty lines are left out.
   void AnnounceAppended() override;
   TAccessibility Accessibility() const override;
+  std::string AccessibleValue() const override { return Text(); }
   bool TypesText() const override { return true; }
   bool ViewEditsText() const override { return true; }
 
   // The memo keeps every key for itself but Tab, Escape and Alt combinations.
-  bool WantsKey(TKey Key, TShiftState Shift) const override;
+  bool ClaimsKey(TKey Key, TShiftState Shift) const override;
 
 private:
   std::vector<std::string> FAppended;

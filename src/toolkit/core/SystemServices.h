@@ -24,8 +24,9 @@ public:
   // The text in lower case by the platform's Unicode case rules, the same in every locale.
   virtual std::string LowerCase(const std::string& Text) = 0;
 
-  // The clipboard's text (UTF-8), empty when it holds none; nothing when it cannot be read.
-  virtual std::optional<std::string> ClipboardText() = 0;
+  // The first MaxChars characters of the clipboard's text (UTF-8), so that a huge clipboard costs no
+  // more than what the caller can take; empty when it holds none; nothing when it cannot be read.
+  virtual std::optional<std::string> ClipboardText(std::size_t MaxChars) = 0;
   // False when the clipboard cannot be written.
   virtual bool SetClipboardText(const std::string& Text) = 0;
 
@@ -35,6 +36,11 @@ public:
   virtual void ShowError(const std::string& Text, const std::string& Caption) = 0;
   // Brings the open modal box to the front and gives it the focus.
   virtual void BringModalToFront() = 0;
+  // Whether a modal box is open now: the one answer every part of the toolkit asks.
+  virtual bool ModalShowing() const = 0;
+  // Has the loop call Application->ShowPendingException once the message being handled is over;
+  // false when it cannot.
+  virtual bool ScheduleErrorReport() = 0;
 
   // Shows the main form and dispatches events until Terminate; returns the exit code.
   virtual int Run(TForm& MainForm) = 0;

@@ -76,11 +76,11 @@ struct TFont {
 enum class TAccessibleRole { arClient, arStaticText, arPushButton, arText, arGrouping };
 using enum TAccessibleRole;
 
-// The facts a screen reader asks of a control; the platform layer only translates them.
+// The facts a screen reader asks of a control; the platform layer only translates them. A text
+// control's value is asked apart (TControl::AccessibleValue), since only that question needs the text.
 struct TAccessibility {
   TAccessibleRole Role = arClient;
   std::string Name;
-  std::string Value;
   std::string Description;
   std::string Shortcut;      // e.g. "Alt+C"
   std::string DefaultAction; // e.g. "Press"; empty: the platform's own answer

@@ -51,9 +51,12 @@ void THeadlessWidgetSet::Reset() {
   *this = THeadlessWidgetSet();
 }
 
-std::optional<std::string> THeadlessWidgetSet::ClipboardText() {
+std::optional<std::string> THeadlessWidgetSet::ClipboardText(std::size_t MaxChars) {
   if (ClipboardLocked) return std::nullopt;
-  return Clipboard;
+  std::size_t End = 0;
+  for (ClipboardCharsRead = 0; ClipboardCharsRead < MaxChars && End < Clipboard.size(); ++ClipboardCharsRead)
+    End += Utf8CharLength(Clipboard, End);
+  return Clipboard.substr(0, End);
 }
 
 bool THeadlessWidgetSet::SetClipboardText(const std::string& Text) {
@@ -120,6 +123,7 @@ void THeadlessWidgetSet::SetText(TControl& Control, const std::string& Text) {
 }
 
 std::string THeadlessWidgetSet::GetText(const TControl& Control) {
+  ++TextReads;
   return View(Control).Text;
 }
 
@@ -191,21 +195,49 @@ std::string THeadlessWidgetSet::LowerCase(const std::string& Text) {
   return Lower;
 }
 
+namespace {
+
+// A box is open from its showing until it is dismissed, also when what acts meanwhile throws.
+class TOpenBox {
+public:
+  explicit TOpenBox(int& Count) : FCount(++Count) {}
+  ~TOpenBox() { --FCount; }
+  TOpenBox(const TOpenBox&) = delete;
+  TOpenBox& operator=(const TOpenBox&) = delete;
+
+private:
+  int& FCount;
+};
+
+} // namespace
+
 void THeadlessWidgetSet::MessageBox(const std::string& Text, const std::string& Caption) {
+  const TOpenBox Open(FOpenBoxes);
   Log.push_back("msgbox:" + Text);
   LastMessageCaption = Caption;
   if (OnMessageBox) OnMessageBox(Text);
 }
 
 void THeadlessWidgetSet::ShowError(const std::string& Text, const std::string& Caption) {
+  const TOpenBox Open(FOpenBoxes);
   Log.push_back("error:" + Text);
   LastMessageCaption = Caption;
+}
+
+bool THeadlessWidgetSet::ScheduleErrorReport() {
+  return true;
+}
+
+// One message of the loop: its handling, then the report of an error it raised.
+void THeadlessWidgetSet::Deliver(const std::function<void()>& Handling) {
+  Application->Dispatch(Handling);
+  Application->ShowPendingException();
 }
 
 // Shows the form and activates it; the test then acts as the user.
 int THeadlessWidgetSet::Run(TForm& MainForm) {
   FViews[&MainForm].Bounds = MainForm.BoundsRect();
-  Application->Dispatch([&] { MainForm.DoActivate(); });
+  Deliver([&] { MainForm.DoActivate(); });
   return 0;
 }
 
@@ -215,11 +247,11 @@ void THeadlessWidgetSet::PressKey(TForm& Form, TKey Key, TShiftState Shift) {
 }
 
 void THeadlessWidgetSet::KeyUp(TForm& Form, TKey Key) {
-  Application->Dispatch([&] { Form.DoKeyUp(Key); });
+  Deliver([&] { Form.DoKeyUp(Key); });
 }
 
 void THeadlessWidgetSet::KeyDown(TForm& Form, TKey Key, TShiftState Shift) {
-  Application->Dispatch([&] {
+  Deliver([&] {
     if (Form.DoKeyDown(Key, Shift)) return;
     // Keys the form leaves to a native view that edits text: Enter inserts a line break.
     if (Key == vkReturn && Form.ActiveControl() && Form.ActiveControl()->ViewEditsText())
@@ -228,7 +260,7 @@ void THeadlessWidgetSet::KeyDown(TForm& Form, TKey Key, TShiftState Shift) {
 }
 
 void THeadlessWidgetSet::TypeChar(TForm& Form, char32_t Char) {
-  Application->Dispatch([&] {
+  Deliver([&] {
     TWinControl* Target = Form.ActiveControl();
     if (!Target || Target->DoChar(Char)) return;
     if (Target->ViewEditsText() && Char < 0x80) // the native view types at its end
@@ -244,7 +276,7 @@ void THeadlessWidgetSet::TypeText(TForm& Form, const std::string& Text) {
 // As on the screen, a control of a window under an open box gets neither the focus nor the click.
 void THeadlessWidgetSet::Click(TControl& Control) {
   if (!Control.AcceptsInput()) return;
-  Application->Dispatch([&] {
+  Deliver([&] {
     if (auto* WinControl = dynamic_cast<TWinControl*>(&Control); WinControl && WinControl->CanFocus())
       if (IFormHost* Form = Control.Host()) Form->FocusControl(*WinControl, true);
     Control.DoClick();
@@ -252,9 +284,9 @@ void THeadlessWidgetSet::Click(TControl& Control) {
 }
 
 void THeadlessWidgetSet::Resize(TForm& Form, int ClientWidth, int ClientHeight) {
-  Application->Dispatch([&] { Form.DoResize(ClientWidth, ClientHeight); });
+  Deliver([&] { Form.DoResize(ClientWidth, ClientHeight); });
 }
 
 void THeadlessWidgetSet::CloseByTitleBar(TForm& Form) {
-  Application->Dispatch([&] { Form.Close(); });
+  Deliver([&] { Form.Close(); });
 }

@@ -46,6 +46,8 @@ public:
   int SelStart(const TControl& Control) const;
   int SelLength(const TControl& Control) const;
   int ScrollRange = 0;
+  // How often a control's native text was read (it costs its whole length on a real screen).
+  int TextReads = 0;
   std::string LastMessageCaption;
 
   // The user's actions, delivered as the win32 backend delivers them.
@@ -82,17 +84,23 @@ public:
   std::string Clipboard;
   // Set while another program holds the clipboard open: it can be neither read nor written.
   bool ClipboardLocked = false;
-  std::optional<std::string> ClipboardText() override;
+  // How many characters the last read of the clipboard took.
+  std::size_t ClipboardCharsRead = 0;
+  std::optional<std::string> ClipboardText(std::size_t MaxChars) override;
   bool SetClipboardText(const std::string& Text) override;
   void Beep() override { Log.emplace_back("beep"); }
   void MessageBox(const std::string& Text, const std::string& Caption) override;
   void ShowError(const std::string& Text, const std::string& Caption) override;
   void Announce(TControl& Control, const std::string& Text) override;
   void BringModalToFront() override { Log.emplace_back("box-to-front"); }
+  bool ModalShowing() const override { return FOpenBoxes > 0; }
+  // Each user action below is one message of the loop: the report comes once it is over.
+  bool ScheduleErrorReport() override;
   int Run(TForm& MainForm) override;
   void Terminate() override { Log.emplace_back("terminate"); }
 
 private:
+  void Deliver(const std::function<void()>& Handling);
   struct TView {
     std::string Text;
     TRect Bounds;
@@ -102,6 +110,7 @@ private:
   std::map<const TControl*, TView> FViews;
   std::map<const TControl*, std::vector<const TControl*>> FStacks; // children, top first
   int FNextHandle = 1;
+  int FOpenBoxes = 0; // boxes shown and not yet dismissed, nested ones included
 };
 
 // The headless backend of this process.

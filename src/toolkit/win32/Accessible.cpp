@@ -2,6 +2,7 @@
 // and the default action from the core and passes every other question to the system's object.
 #include "Accessible.h"
 
+#include "Boundary.h"
 #include "SystemLibraries.h"
 #include "Unicode.h"
 #include "WindowMap.h"
@@ -38,11 +39,7 @@ HRESULT ReturnText(const std::string& Text, BSTR* Result) {
   if (!Result) return E_INVALIDARG;
   *Result = nullptr;
   if (Text.empty()) return S_FALSE;
-  try {
-    *Result = ::SysAllocString(Widen(Text).c_str());
-  } catch (...) { // no exception may leave a COM call
-    return E_OUTOFMEMORY;
-  }
+  *Result = ::SysAllocString(Widen(Text).c_str());
   return *Result ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -88,42 +85,55 @@ public:
 
   // IAccessible: what the core knows.
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override {
-    if (const auto Own = Facts(Child)) return ReturnText(Own->Name, Name);
-    return FInner->get_accName(Child, Name);
+    return BoundedCall([&]() -> HRESULT {
+      if (const auto Own = Facts(Child)) return ReturnText(Own->Name, Name);
+      return FInner->get_accName(Child, Name);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Value) override {
-    if (const auto Own = Facts(Child)) {
-      if (Own->Role != arText) return Value ? (*Value = nullptr, DISP_E_MEMBERNOTFOUND) : E_INVALIDARG;
-      return ReturnText(Own->Value, Value);
-    }
-    return FInner->get_accValue(Child, Value);
+    return BoundedCall([&]() -> HRESULT {
+      if (const auto Own = Facts(Child)) {
+        if (Own->Role != arText) return Value ? (*Value = nullptr, DISP_E_MEMBERNOTFOUND) : E_INVALIDARG;
+        const TControl* Control = ControlOf(FWindow);
+        return ReturnText(Control ? Control->AccessibleValue() : std::string(), Value);
+      }
+      return FInner->get_accValue(Child, Value);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Description) override {
-    if (const auto Own = Facts(Child)) return ReturnText(Own->Description, Description);
-    return FInner->get_accDescription(Child, Description);
+    return BoundedCall([&]() -> HRESULT {
+      if (const auto Own = Facts(Child)) return ReturnText(Own->Description, Description);
+      return FInner->get_accDescription(Child, Description);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Role) override {
-    const auto Own = Facts(Child);
-    if (!Own) return FInner->get_accRole(Child, Role);
-    if (!Role) return E_INVALIDARG;
-    Role->vt = VT_I4;
-    Role->lVal = RoleOf(Own->Role);
-    return S_OK;
+    return BoundedCall([&]() -> HRESULT {
+      const auto Own = Facts(Child);
+      if (!Own) return FInner->get_accRole(Child, Role);
+      if (!Role) return E_INVALIDARG;
+      Role->vt = VT_I4;
+      Role->lVal = RoleOf(Own->Role);
+      return S_OK;
+    });
   }
   // The system's states, with the default and focused states as the core sees them.
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* State) override {
-    const HRESULT Result = FInner->get_accState(Child, State);
-    if (FAILED(Result) || State->vt != VT_I4) return Result;
-    const auto Own = Facts(Child);
-    if (!Own) return Result;
-    State->lVal &= ~(STATE_SYSTEM_DEFAULT | STATE_SYSTEM_FOCUSED);
-    if (Own->Default) State->lVal |= STATE_SYSTEM_DEFAULT;
-    if (Own->Focused && ::GetFocus() == FWindow) State->lVal |= STATE_SYSTEM_FOCUSED;
-    return Result;
+    return BoundedCall([&]() -> HRESULT {
+      const HRESULT Result = FInner->get_accState(Child, State);
+      if (FAILED(Result) || State->vt != VT_I4) return Result;
+      const auto Own = Facts(Child);
+      if (!Own) return Result;
+      State->lVal &= ~(STATE_SYSTEM_DEFAULT | STATE_SYSTEM_FOCUSED);
+      if (Own->Default) State->lVal |= STATE_SYSTEM_DEFAULT;
+      if (Own->Focused && ::GetFocus() == FWindow) State->lVal |= STATE_SYSTEM_FOCUSED;
+      return Result;
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT Child, BSTR* Shortcut) override {
-    if (const auto Own = Facts(Child)) return ReturnText(Own->Shortcut, Shortcut);
-    return FInner->get_accKeyboardShortcut(Child, Shortcut);
+    return BoundedCall([&]() -> HRESULT {
+      if (const auto Own = Facts(Child)) return ReturnText(Own->Shortcut, Shortcut);
+      return FInner->get_accKeyboardShortcut(Child, Shortcut);
+    });
   }
 
   // IAccessible: the system's object answers the rest.
@@ -147,9 +157,11 @@ public:
     return FInner->get_accSelection(Selection);
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Action) override {
-    if (const auto Own = Facts(Child); Own && !Own->DefaultAction.empty())
-      return ReturnText(Own->DefaultAction, Action);
-    return FInner->get_accDefaultAction(Child, Action);
+    return BoundedCall([&]() -> HRESULT {
+      if (const auto Own = Facts(Child); Own && !Own->DefaultAction.empty())
+        return ReturnText(Own->DefaultAction, Action);
+      return FInner->get_accDefaultAction(Child, Action);
+    });
   }
   HRESULT STDMETHODCALLTYPE accSelect(LONG Flags, VARIANT Child) override {
     return FInner->accSelect(Flags, Child);
@@ -165,12 +177,15 @@ public:
     return FInner->accHitTest(Left, Top, Child);
   }
   // A press goes the way of a mouse click, posted: the command may open a modal box, which must not
-  // run inside the reader's COM call. While a box is open the window takes no press.
+  // run inside the reader's COM call. While a box is open the control takes no press, as it takes no
+  // click: the answer says so.
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
-    const auto Own = Facts(Child);
-    if (!Own || Own->DefaultAction.empty()) return FInner->accDoDefaultAction(Child);
-    if (Application && Application->ModalShowing()) return E_FAIL;
-    return ::PostMessageW(FWindow, BM_CLICK, 0, 0) ? S_OK : E_FAIL;
+    return BoundedCall([&]() -> HRESULT {
+      const auto Own = Facts(Child);
+      if (!Own || Own->DefaultAction.empty()) return FInner->accDoDefaultAction(Child);
+      if (const TControl* Control = ControlOf(FWindow); !Control || !Control->AcceptsInput()) return E_FAIL;
+      return ::PostMessageW(FWindow, BM_CLICK, 0, 0) ? S_OK : E_FAIL;
+    });
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT Child, BSTR Name) override {
     return FInner->put_accName(Child, Name);
@@ -178,10 +193,12 @@ public:
   // A reader setting a text control's value sets its text as any program would, so the control's own
   // rule decides (the number field takes only its cells; nothing is taken while a box is open).
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT Child, BSTR Value) override {
-    const auto Own = Facts(Child);
-    if (!Own || Own->Role != arText) return FInner->put_accValue(Child, Value);
-    const LPARAM Text = reinterpret_cast<LPARAM>(Value ? Value : L"");
-    return ::SendMessageW(FWindow, WM_SETTEXT, 0, Text) ? S_OK : E_INVALIDARG;
+    return BoundedCall([&]() -> HRESULT {
+      const auto Own = Facts(Child);
+      if (!Own || Own->Role != arText) return FInner->put_accValue(Child, Value);
+      const LPARAM Text = reinterpret_cast<LPARAM>(Value ? Value : L"");
+      return ::SendMessageW(FWindow, WM_SETTEXT, 0, Text) ? S_OK : E_INVALIDARG;
+    });
   }
 
 private:

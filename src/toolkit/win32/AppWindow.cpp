@@ -9,6 +9,8 @@
 
 #include "core/Forms.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,10 +45,25 @@ LRESULT AppSysCommand(HWND Window, WPARAM WParam, LPARAM LParam, const TForm* Ma
   }
 }
 
+// Made once and never destroyed while the program runs: its lifetime messages come from outside.
+bool ForeignLifetimeMessage(UINT Message) {
+  static bool Created = false;
+  switch (Message) {
+  case WM_NCCREATE: return std::exchange(Created, true);
+  case WM_CREATE: return ::InSendMessageEx(nullptr) != ISMEX_NOSEND;
+  case WM_DESTROY:
+  case WM_NCDESTROY: return true;
+  default: return false;
+  }
+}
+
 LRESULT CALLBACK AppProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (ForeignLifetimeMessage(Message)) return 0;
   const TForm* Main = Application ? Application->MainForm() : nullptr;
   switch (Message) {
-  case EscapedErrorMessage: ShowEscapedError(); return 0;
+  case EscapedErrorMessage:
+    if (Application) Application->ShowPendingException();
+    return 0;
   case WM_CLOSE: return AppSysCommand(Window, SC_CLOSE, 0, Main);
   case WM_SYSCOMMAND: return AppSysCommand(Window, WParam, LParam, Main);
   case WM_ACTIVATE:
@@ -71,7 +88,6 @@ HWND CreateAppWindow() {
       ::CreateWindowExW(0, AppWindowClass, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
                         0, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
   SetWindowIcons(Window, L"MAINICON");
-  SetErrorReportWindow(Window);
   return Window;
 }
 
@@ -98,12 +114,20 @@ void MinimizeApp() {
   ::ShowWindow(App, SW_MINIMIZE);
 }
 
-// Shown bottom first, so each ends where it was; the topmost is activated and the focus returns.
+// Shown bottom first, so each ends where it was; the topmost is activated and the focus returns. A box
+// opened while the program was minimised comes to the front over them.
 void RestoreApp() {
   const auto Windows = std::move(Minimized);
   Minimized.clear();
   for (auto It = Windows.rbegin(); It != Windows.rend(); ++It)
     if (::IsWindow(*It)) ::ShowWindow(*It, SW_SHOWNA);
+  if (const HWND Box = OpenMessageDialog();
+      Box && std::find(Windows.begin(), Windows.end(), Box) == Windows.end()) {
+    ::SetWindowPos(Box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    ::SetForegroundWindow(Box);
+    ::SetActiveWindow(Box);
+    return;
+  }
   if (Windows.empty() || !::IsWindow(Windows.front())) return;
   ::SetForegroundWindow(Windows.front());
   ::SetActiveWindow(Windows.front());

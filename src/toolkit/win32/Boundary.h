@@ -10,16 +10,12 @@
 // Throws the error report's text for a failed system call: What, then the system's words for why.
 [[noreturn]] void ThrowLastError(const char* What);
 
-// Posted to the application window: reports the error that escaped a window procedure.
+// Posted to the application window: the loop shows the report of an error that escaped a handler or a
+// window procedure (TApplication::ShowPendingException).
 constexpr UINT EscapedErrorMessage = WM_APP + 2;
 
-// The window that is posted EscapedErrorMessage and then calls ShowEscapedError (the task-bar window).
-void SetErrorReportWindow(HWND Window);
-// Keeps the text of an error that escaped a window procedure and asks for its report once the
-// message loop runs again: not inside painting or whatever Windows was doing when it arose.
+// Hands an error that escaped a window procedure to the application's one path for errors.
 void ReportEscapedError(const std::exception* Error) noexcept;
-// Shows the error report for what ReportEscapedError kept.
-void ShowEscapedError() noexcept;
 
 // A window procedure behind the boundary: an escaping error is reported later and the message
 // answers 0.

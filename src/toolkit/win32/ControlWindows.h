@@ -1,22 +1,21 @@
-// What the window procedures of the controls share: the control behind the window, guarded core
-// calls, screen readers' questions, input dropped while a box is open, and the messages a container
-// (form or panel) gets on behalf of its children.
+// What the window procedures of the controls share: guarded core calls, the messages every control
+// answers before its own handling (lifetime, closing, screen readers' questions, input while a box is
+// open), and the messages a container (form or panel) gets on behalf of its children.
 #pragma once
 
 #include "Win32Api.h"
 
 #include <functional>
 
-// Runs core handling for one message; an error is reported and the message loop goes on.
+// Runs core handling for one message; an error that escapes it is reported from the loop once this
+// message is over, and the loop goes on.
 void Guarded(const std::function<void()>& Handling);
-// Records the control a window is made for (WM_NCCREATE, from CreateWindowEx's parameter) and
-// forgets it when the window goes (WM_NCDESTROY).
-void TrackControl(HWND Window, UINT Message, LPARAM LParam);
-// Answers WM_GETOBJECT with the control's accessible object; false for every other message.
-bool AnswerAccessibility(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Result);
-// While a box is open, input from anywhere (a posted click, another program's text) is dropped
-// before the native control can act on it; the program's own updates still go through.
-bool InputBlocked(HWND Window, UINT Message);
+// What every control's window procedure asks first, before its own handling: a lifetime message the
+// toolkit did not cause changes nothing, nor does WM_CLOSE (a control is never closed from outside); a
+// screen reader's question is answered; while a box is open, input from anywhere (a posted click,
+// another program's text) is dropped before the native control can act on it, while the program's own
+// updates still go through. True when the message is answered, with Result.
+bool AnswerBeforeControl(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Result);
 // The native focus moved to a control: the user clicked it (the program's moves are known already).
 void NoteFocus(HWND Window);
 // Messages a container receives for its children; true when answered, with Result.

@@ -24,7 +24,7 @@ public:
   virtual bool DrawItem(TControl& /*Control*/, const DRAWITEMSTRUCT& /*Item*/) const { return false; }
   // Shows the control's State() (a button pushed in, an edit's selection).
   virtual void ShowState(const TControl& /*Control*/, HWND /*Window*/) const {}
-  // The native text changed, reported by the parent (EN_CHANGE), and not by the program.
+  // The native text changed, reported by the parent (EN_CHANGE), by the program or otherwise.
   virtual void TextChanged(TControl& /*Control*/, HWND /*Window*/) const {}
 
 protected:

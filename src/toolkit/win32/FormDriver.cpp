@@ -86,9 +86,9 @@ LRESULT FormMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LPARA
   return ::DefWindowProcW(Window, Message, WParam, LParam);
 }
 
-// Windows of this class are made only for forms.
+// Windows of this class are made only for forms. A close request from anywhere is the form's to decide.
 LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  TrackControl(Window, Message, LParam);
+  if (ForeignLifetimeMessage(Window, Message, LParam)) return 0;
   if (TControl* Control = ControlOf(Window))
     return FormMessage(static_cast<TForm&>(*Control), Window, Message, WParam, LParam);
   return ::DefWindowProcW(Window, Message, WParam, LParam);

@@ -9,8 +9,7 @@ namespace {
 WNDPROC BaseStaticProc = nullptr;
 
 LRESULT CALLBACK LabelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  TrackControl(Window, Message, LParam);
-  if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
+  if (LRESULT Answer = 0; AnswerBeforeControl(Window, Message, WParam, LParam, Answer)) return Answer;
   return ::CallWindowProcW(BaseStaticProc, Window, Message, WParam, LParam);
 }
 

@@ -84,6 +84,29 @@ void TypeUnit(TMaskEdit& Edit, WPARAM WParam) {
   Guarded([&] { Edit.DoChar(Char); });
 }
 
+// The native edit and the model are kept in step by one rule: the edit holds the model's cells and
+// shows the model's selection, nothing else. A text that brings the edit to the cells it lacks, or a
+// selection that is the model's, is the view catching up and goes to the edit; any other comes from
+// outside and goes into the model, which the edit then shows; any change the edit makes by itself
+// is undone from the model (EN_CHANGE).
+std::wstring NativeText(HWND Window) {
+  std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Window)) + 1, L'\0');
+  Text.resize(static_cast<std::size_t>(::GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
+  return Text;
+}
+
+bool CatchesUpWithCells(const TMaskEdit& Edit, HWND Window, LPARAM LParam) {
+  const auto* Chars = reinterpret_cast<const wchar_t*>(LParam);
+  const std::wstring Cells = Widen(Edit.Model().Text());
+  return Chars && Cells == Chars && NativeText(Window) != Cells;
+}
+
+bool ShowsModelSelection(const TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
+  const TMaskModel& Model = Edit.Model();
+  return static_cast<int>(WParam) == Model.SelStart() &&
+         static_cast<int>(LParam) == Model.SelStart() + Model.SelLength();
+}
+
 // Text set from outside (assistive technology, automation) goes into the model as the program's
 // own would; the answer tells whether it was taken.
 LRESULT SetTextFromOutside(TMaskEdit& Edit, LPARAM LParam) {
@@ -110,7 +133,7 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
   case WM_IME_COMPOSITION:
   case WM_IME_ENDCOMPOSITION: return ::DefWindowProcW(Window, Message, WParam, LParam);
   case WM_SETTEXT:
-    if (ProgramEditing()) break;
+    if (CatchesUpWithCells(Edit, Window, LParam)) break;
     return SetTextFromOutside(Edit, LParam);
   case EM_REPLACESEL:
     if (const auto* Chars = reinterpret_cast<const wchar_t*>(LParam))
@@ -137,7 +160,7 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
     if (::GetCapture() == Window) ::ReleaseCapture();
     return 0;
   case EM_SETSEL:
-    if (ProgramEditing()) break;
+    if (ShowsModelSelection(Edit, WParam, LParam)) break;
     SelectFromOutside(Edit, WParam, LParam);
     return 0;
   case WM_MBUTTONDOWN: return 0; // Wine's edit pastes the X selection itself on a middle click
@@ -167,8 +190,7 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
 
 // Windows of this class are made only for number fields.
 LRESULT CALLBACK MaskEditProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  TrackControl(Window, Message, LParam);
-  if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
+  if (LRESULT Answer = 0; AnswerBeforeControl(Window, Message, WParam, LParam, Answer)) return Answer;
   if (TControl* Control = ControlOf(Window))
     return MaskEditMessage(static_cast<TMaskEdit&>(*Control), Window, Message, WParam, LParam);
   return ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
@@ -200,8 +222,12 @@ public:
     const TControlState State = Control.State();
     ShowEditSelection(Window, State.SelStart, State.SelStart + State.SelLength);
   }
-  // Whatever changed the field's text behind its model, the model's cells come back.
-  void TextChanged(TControl&, HWND Window) const override { ::PostMessageW(Window, ShowCellsMessage, 0, 0); }
+  // Whatever changed the field's text behind its model, the model's cells come back, once the edit's
+  // own handling is over.
+  void TextChanged(TControl& Control, HWND Window) const override {
+    if (NativeText(Window) != Widen(static_cast<const TMaskEdit&>(Control).Model().Text()))
+      ::PostMessageW(Window, ShowCellsMessage, 0, 0);
+  }
 };
 
 } // namespace

@@ -11,9 +11,7 @@ namespace {
 WNDPROC BaseEditProc = nullptr;
 
 LRESULT CALLBACK MemoProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  TrackControl(Window, Message, LParam);
-  if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
-  if (InputBlocked(Window, Message)) return 0;
+  if (LRESULT Answer = 0; AnswerBeforeControl(Window, Message, WParam, LParam, Answer)) return Answer;
   const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
   if (Message == WM_SETFOCUS) NoteFocus(Window);
   return Result;

@@ -16,11 +16,14 @@ constexpr int IconSize = 32;
 struct TDialogState {
   HWND Window = nullptr;
   bool Dismissed = false;
+  bool Tied = false; // its window knows it
   TDialogState* Outer = nullptr;
 };
 
 // The innermost open box: a box opened while another is open runs its loop inside the outer one's.
 TDialogState* Innermost = nullptr;
+// The box whose window CreateWindowEx is making now: only its WM_NCCREATE is believed.
+TDialogState* Creating = nullptr;
 
 TDialogState* StateOf(HWND Window) {
   return reinterpret_cast<TDialogState*>(::GetWindowLongPtrW(Window, GWLP_USERDATA));
@@ -35,9 +38,11 @@ void Dismiss(HWND Window) {
 
 LRESULT CALLBACK DialogProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   switch (Message) {
-  case WM_NCCREATE: {
+  case WM_NCCREATE: { // another program's WM_NCCREATE carries whatever pointer it likes
     const auto* Create = reinterpret_cast<const CREATESTRUCTW*>(LParam);
-    ::SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Create->lpCreateParams));
+    if (!Creating || Creating->Tied || Create->lpCreateParams != Creating) return FALSE;
+    Creating->Tied = true;
+    ::SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Creating));
     return ::DefWindowProcW(Window, Message, WParam, LParam);
   }
   case WM_ACTIVATE: // back from another window or from the task bar: the keys go to OK again
@@ -124,8 +129,10 @@ HWND CreateDialogWindow(HWND Owner, const std::wstring& Text, const std::wstring
   const int Height = Outer.bottom - Outer.top;
   const int Left = std::max(0, (::GetSystemMetrics(SM_CXSCREEN) - Width) / 2);
   const int Top = std::max(0, (::GetSystemMetrics(SM_CYSCREEN) - Height) / 2);
+  Creating = &State;
   const HWND Window = ::CreateWindowExW(WS_EX_DLGMODALFRAME, DialogClass, Caption.c_str(), Style, Left, Top,
                                         Width, Height, Owner, nullptr, ::GetModuleHandleW(nullptr), &State);
+  Creating = nullptr;
   if (!Window) return nullptr;
   if (!CreateContents(Window, Text, TextSize, Client, Font, ErrorIcon)) {
     ::DestroyWindow(Window);
@@ -146,18 +153,21 @@ HWND OpenMessageDialog() {
   return Innermost ? Innermost->Window : nullptr;
 }
 
-void ShowMessageDialog(HWND Owner, const std::wstring& Text, const std::wstring& Caption, HFONT Font,
-                       bool ErrorIcon) {
+void ShowMessageDialog(HWND Owner, HWND Blocked, const std::wstring& Text, const std::wstring& Caption,
+                       HFONT Font, bool ErrorIcon) {
   if (!RegisterDialogClass()) return;
   TDialogState State;
   State.Outer = Innermost;
   // A box opened over another is owned by it, so the outer box takes no input until this one goes.
-  if (Innermost) Owner = Innermost->Window;
+  const HWND OuterBox = Innermost ? Innermost->Window : nullptr;
+  if (OuterBox) Owner = OuterBox;
   State.Window = CreateDialogWindow(Owner, Text, Caption, Font, ErrorIcon, State);
   // Without a window there is nothing to answer: nothing is disabled and no loop waits.
   if (!State.Window) return;
   Innermost = &State;
-  const bool OwnerWasEnabled = Owner && !::EnableWindow(Owner, FALSE);
+  // The task-bar window, when it owns the box, stays enabled: it restores the program.
+  const bool OuterWasEnabled = OuterBox && !::EnableWindow(OuterBox, FALSE);
+  const bool BlockedWasEnabled = Blocked && !::EnableWindow(Blocked, FALSE);
   ::ShowWindow(State.Window, SW_SHOWNORMAL);
   ::SetFocus(::GetDlgItem(State.Window, IDOK));
 
@@ -175,7 +185,8 @@ void ShowMessageDialog(HWND Owner, const std::wstring& Text, const std::wstring&
   Innermost = State.Outer;
 
   // The owner is enabled again before the box goes, so Windows hands it the activation.
-  if (OwnerWasEnabled) ::EnableWindow(Owner, TRUE);
+  if (BlockedWasEnabled) ::EnableWindow(Blocked, TRUE);
+  if (OuterWasEnabled) ::EnableWindow(OuterBox, TRUE);
   ::SetWindowLongPtrW(State.Window, GWLP_USERDATA, 0);
   ::DestroyWindow(State.Window);
   if (Quit) ::PostQuitMessage(static_cast<int>(Message.wParam));

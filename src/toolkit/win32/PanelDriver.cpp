@@ -20,8 +20,7 @@ void PaintPanel(const TPanel& Panel, HWND Window) {
 }
 
 LRESULT CALLBACK PanelProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  TrackControl(Window, Message, LParam);
-  if (LRESULT Answer = 0; AnswerAccessibility(Window, Message, WParam, LParam, Answer)) return Answer;
+  if (LRESULT Answer = 0; AnswerBeforeControl(Window, Message, WParam, LParam, Answer)) return Answer;
   if (TControl* Control = ControlOf(Window)) {
     if (Message == WM_PAINT) {
       PaintPanel(static_cast<const TPanel&>(*Control), Window);

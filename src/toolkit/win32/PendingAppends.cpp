@@ -19,13 +19,15 @@ void QueueAppend(TControl& Control, std::wstring Text) {
   Pending()[&Control] += Text;
 }
 
-// EM_SETSEL with the length, not -1, which would keep the caret where the user left it.
+// EM_SETSEL with the length, not -1, which would keep the caret where the user left it. A control
+// without a window (it went) takes nothing.
 void FlushAppends() {
   auto Waiting = std::move(Pending());
   Pending().clear();
   const TProgramEdit Own;
   for (auto& [Control, Text] : Waiting) {
     const HWND Edit = HandleOf(*Control);
+    if (!Edit) continue;
     const auto Length = static_cast<WPARAM>(::GetWindowTextLengthW(Edit));
     ::SendMessageW(Edit, EM_SETSEL, Length, static_cast<LPARAM>(Length));
     ::SendMessageW(Edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Text.c_str()));

@@ -100,16 +100,31 @@ std::string TWin32System::LowerCase(const std::string& Text) {
   return Narrow(Lower);
 }
 
+namespace {
+
+// The units of the first MaxChars characters of a text that ends at its first NUL or at the block's
+// end, whichever comes first (a surrogate pair is one character).
+std::wstring_view LeadingChars(std::wstring_view Block, std::size_t MaxChars) {
+  std::size_t End = 0;
+  for (std::size_t Chars = 0; Chars < MaxChars && End < Block.size() && Block[End] != L'\0'; ++Chars) {
+    const bool Pair = Block[End] >= 0xD800 && Block[End] < 0xDC00 && End + 1 < Block.size() &&
+                      Block[End + 1] >= 0xDC00 && Block[End + 1] < 0xE000;
+    End += Pair ? 2 : 1;
+  }
+  return Block.substr(0, End);
+}
+
+} // namespace
+
 // Another program owns the block: its text ends at the first NUL or at the block's end, whichever
-// comes first, since nothing makes it put a NUL there.
-std::optional<std::string> TWin32System::ClipboardText() {
+// comes first, since nothing makes it put a NUL there. Only what is asked for is converted.
+std::optional<std::string> TWin32System::ClipboardText(std::size_t MaxChars) {
   if (!::OpenClipboard(AppWindow())) return std::nullopt;
   std::optional<std::string> Text = std::string();
   if (const HANDLE Data = ::GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* Chars = static_cast<const wchar_t*>(::GlobalLock(Data))) {
       const std::size_t Units = ::GlobalSize(Data) / sizeof(wchar_t);
-      const std::wstring_view Block(Chars, Units);
-      Text = Narrow(Block.substr(0, Block.find(L'\0')));
+      Text = Narrow(LeadingChars(std::wstring_view(Chars, Units), MaxChars));
       ::GlobalUnlock(Data);
     } else {
       Text = std::nullopt;
@@ -145,13 +160,15 @@ void TWin32System::Beep() {
   ::MessageBeep(0);
 }
 
+// A box over a hidden (minimised) main window is owned by the task-bar window, which shows it; the main
+// window is disabled all the same, so that after a restore it can neither take input nor cover the box.
 void TWin32System::ShowModalText(const std::string& Text, const std::string& Caption, bool ErrorIcon) {
   FlushAppends();
   const TForm* Main = Application ? Application->MainForm() : nullptr;
-  const HWND Owner =
-      Main && Main->Handle() && ::IsWindowVisible(HandleOf(*Main)) ? HandleOf(*Main) : AppWindow();
+  const HWND MainWindow = Main ? HandleOf(*Main) : nullptr;
+  const HWND Owner = MainWindow && ::IsWindowVisible(MainWindow) ? MainWindow : AppWindow();
   const HFONT Font = FontOf(Main ? Main->EffectiveFont() : TFont{});
-  ShowMessageDialog(Owner, Widen(Text), Widen(Caption), Font, ErrorIcon);
+  ShowMessageDialog(Owner, MainWindow, Widen(Text), Widen(Caption), Font, ErrorIcon);
 }
 
 void TWin32System::MessageBox(const std::string& Text, const std::string& Caption) {
@@ -160,6 +177,16 @@ void TWin32System::MessageBox(const std::string& Text, const std::string& Captio
 
 void TWin32System::ShowError(const std::string& Text, const std::string& Caption) {
   ShowModalText(Text, Caption, true);
+}
+
+// The chain of open boxes is the one record of them.
+bool TWin32System::ModalShowing() const {
+  return OpenMessageDialog() != nullptr;
+}
+
+// Posted to the task-bar window, so whichever loop runs (the main one or a box's) shows the report.
+bool TWin32System::ScheduleErrorReport() {
+  return ::PostMessageW(AppWindow(), EscapedErrorMessage, 0, 0) != FALSE;
 }
 
 void TWin32System::BringModalToFront() {

@@ -15,12 +15,14 @@ public:
   TSize TextExtent(const TFont& Font, const std::string& Text) override;
   std::string ExeName() override;
   std::string LowerCase(const std::string& Text) override;
-  std::optional<std::string> ClipboardText() override;
+  std::optional<std::string> ClipboardText(std::size_t MaxChars) override;
   bool SetClipboardText(const std::string& Text) override;
   void Beep() override;
   void MessageBox(const std::string& Text, const std::string& Caption) override;
   void ShowError(const std::string& Text, const std::string& Caption) override;
   void BringModalToFront() override;
+  bool ModalShowing() const override;
+  bool ScheduleErrorReport() override;
   int Run(TForm& MainForm) override;
   void Terminate() override;
 

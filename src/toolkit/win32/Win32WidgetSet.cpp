@@ -26,27 +26,25 @@ bool NativeLastLineEmpty(HWND Edit) {
 } // namespace
 
 // A form's window is owned by the task-bar window, so it has no task-bar button of its own. The
-// control rides along in the creation parameter, so its window knows it from its first message.
+// window is tied to its control from its first message, and only by this creation.
 void TWin32WidgetSet::CreateHandle(TControl& Control) {
   const TWindowDriver& Driver = DriverOf(Control);
   const TWindowStyle Style = Driver.Style(Control);
   const TRect& B = Control.BoundsRect();
   const HWND Parent = Control.Parent() ? HandleOf(*Control.Parent()) : AppWindow();
-  const HWND Window = ::CreateWindowExW(Style.ExStyle, Driver.WindowClass(Control),
-                                        Widen(Control.Text()).c_str(), Style.Style, B.Left, B.Top, B.Width,
-                                        B.Height, Parent, nullptr, ::GetModuleHandleW(nullptr), &Control);
+  const HWND Window = CreateControlWindow(Control, [&](void* Token) {
+    return ::CreateWindowExW(Style.ExStyle, Driver.WindowClass(Control), Widen(Control.Text()).c_str(),
+                             Style.Style, B.Left, B.Top, B.Width, B.Height, Parent, nullptr,
+                             ::GetModuleHandleW(nullptr), Token);
+  });
   if (!Window) ThrowLastError(("Cannot create the window of " + Control.Name()).c_str());
-  Control.SetHandle(Window);
   ::SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Control.EffectiveFont())), FALSE);
   Driver.Created(Control, Window);
 }
 
 void TWin32WidgetSet::DestroyHandle(TControl& Control) {
-  const HWND Window = HandleOf(Control);
   DropAppends(Control);
-  Control.SetHandle(nullptr);
-  if (::IsWindow(Window)) ::DestroyWindow(Window);
-  DetachControl(Window);
+  DestroyControlWindow(Control);
 }
 
 void TWin32WidgetSet::SetBounds(TControl& Control, const TRect& Bounds) {

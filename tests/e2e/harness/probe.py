@@ -298,6 +298,16 @@ class Probe:
         answer = self.ask(f"sendtext {hwnd} {message} {wparam} {escape(text)}")[0]
         return None if answer == "\\?" else int(answer)
 
+    def send_create(self, hwnd, message, create_params):
+        """Sends WM_NCCREATE or WM_CREATE with a CREATESTRUCT of the probe's own whose lpCreateParams is
+        create_params, as a hostile program can; returns the result, or None when not answered."""
+        answer = self.ask(f"sendcreate {hwnd} {message} {create_params}")[0]
+        return None if answer == "\\?" else int(answer)
+
+    def redraw(self, hwnd):
+        """Invalidates the window and its descendants, so that they paint again."""
+        return self.ask(f"redraw {hwnd}")[0] == "ok"
+
     def put_unterminated_clipboard(self, text):
         """Puts text on the clipboard in a block of exactly its characters, without a terminating NUL."""
         if self.ask(f"rawclip {escape(text)}")[0] != "ok":

@@ -59,6 +59,8 @@ TAnswer CmdAllow(const TWords& Args);
 
 // Other programs' ways in: text sent into controls, the clipboard (ProbeOutside.cpp).
 TAnswer CmdSendText(const TWords& Args);
+TAnswer CmdSendCreate(const TWords& Args);
+TAnswer CmdRedraw(const TWords& Args);
 TAnswer CmdRawClip(const TWords& Args);
 TAnswer CmdHoldClip(const TWords& Args);
 TAnswer CmdReleaseClip(const TWords& Args);

@@ -19,6 +19,8 @@ const TCommand Commands[] = {
     {L"accset", 1, true, CmdAccSet},
     {L"keycheck", 1, false, CmdKeyCheck},
     {L"sendtext", 3, true, CmdSendText},
+    {L"sendcreate", 3, false, CmdSendCreate},
+    {L"redraw", 1, false, CmdRedraw},
     {L"rawclip", 0, true, CmdRawClip},
     {L"holdclip", 0, false, CmdHoldClip},
     {L"releaseclip", 0, false, CmdReleaseClip},

@@ -24,6 +24,28 @@ TAnswer CmdSendText(const TWords& Args) {
   return {std::to_string(static_cast<long long>(Result))};
 }
 
+// sendcreate HWND MSG PARAMS: sends a creation message (WM_NCCREATE, WM_CREATE) whose CREATESTRUCT
+// carries PARAMS as lpCreateParams, as a hostile program can; answers the result, or "\?".
+TAnswer CmdSendCreate(const TWords& Args) {
+  CREATESTRUCTW Create{};
+  Create.lpCreateParams = reinterpret_cast<void*>(static_cast<INT_PTR>(ParseInt(Args.at(2))));
+  Create.lpszName = L"";
+  Create.lpszClass = L"";
+  DWORD_PTR Result = 0;
+  if (!::SendMessageTimeoutW(ParseWnd(Args.at(0)), static_cast<UINT>(ParseInt(Args.at(1))), 0,
+                             reinterpret_cast<LPARAM>(&Create), SMTO_ABORTIFHUNG, SendTimeoutMs, &Result))
+    return {"\\?"};
+  return {std::to_string(static_cast<long long>(Result))};
+}
+
+// redraw HWND: invalidates the window and its descendants, so they paint again.
+TAnswer CmdRedraw(const TWords& Args) {
+  return {::RedrawWindow(ParseWnd(Args.at(0)), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN)
+              ? "ok"
+              : "failed"};
+}
+
 // rawclip TEXT: puts TEXT on the clipboard as CF_UNICODETEXT in a block that holds exactly its
 // characters, with no terminating NUL, as a careless program might.
 TAnswer CmdRawClip(const TWords& Args) {
