@@ -7,7 +7,7 @@ import shutil
 import time
 import unittest
 
-from harness.build import HERE, OUT, build_uia_stub, build_windows_helper
+from harness.build import OUT, build_planted_dll, build_uia_stub
 from harness.cases import BLANK_FIELD, SessionTest, SharedProgramTest
 from harness.polling import stretched, wait_equal, wait_until
 from harness.program import BOX_CLASS, Program
@@ -141,8 +141,7 @@ class PlantedDllTest(SessionTest):
 
     def test_dlls_beside_the_exe_are_not_loaded(self):
         arch = self.session.arch
-        planted = build_windows_helper(arch, [os.path.join(HERE, "PlantedDll.cpp")],
-                                       os.path.join(OUT, arch, "PlantedDll.dll"), flags=["-shared", "-Wl,--kill-at"])
+        planted = build_planted_dll(arch)
         folder = os.path.join(OUT, arch, "downloads")
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)

@@ -10,12 +10,19 @@ from . import polling
 from .bells import BellCounter
 from .build import OUT, REPO, build_bell_counter, build_probe, build_program
 from .probe import Probe
-from .wine import Wine, how_wine32_runs, i386_emulator, pick_loader
+from .wine import Wine, how_wine32_runs, how_wine64_runs, i386_emulator, pick_loader, wine_version
 from .xserver import VirtualScreen, screen_size
 
 # A prefix per exe: the PE32's is made where Wine's 32-bit loader runs, which gives it its 32-bit side.
-PREFIXES = {"x86_64": os.path.join(REPO, "build", "wine-prefix"),
-            "i686": os.path.join(REPO, "build", "wine-prefix-pe32")}
+PREFIXES = {"x86_64": "wine-prefix", "i686": "wine-prefix-pe32"}
+# Debian 12's Wine keeps the plain names; another Wine has prefixes of its own (a Wine upgrades a
+# prefix it starts in, which the other Wine would then run in).
+HOST_WINE = "8.0"
+
+
+def prefix_path(arch, version):
+    name = PREFIXES[arch] if version == HOST_WINE else f"wine{version.split('.')[0]}-{PREFIXES[arch]}"
+    return os.path.join(REPO, "build", name)
 # Deadlines for an emulated PE32: it starts in a few seconds and answers a key in about half a second.
 EMULATED_SLOWNESS = 4.0
 
@@ -49,7 +56,7 @@ class Session:
         if not self.display:
             self.screen = VirtualScreen()
             self.display = self.screen.start()
-        prefix = PREFIXES[self.arch]
+        prefix = prefix_path(self.arch, wine_version())
         self.wine = Wine(prefix, self.display, loader)
         self._ensure_prefix()
         if self.virtual_desktop:
@@ -84,7 +91,7 @@ class Session:
         exe = os.path.relpath(self.exe, REPO)
         if self.arch == "i686":
             return f"{exe}: the PE32 (i686), run {how_wine32_runs()}"
-        return f"{exe}: the 64-bit twin (x86-64), run natively by wine64"
+        return f"{exe}: the 64-bit twin (x86-64), run {how_wine64_runs()}"
 
     def _take_lock(self):
         """Runs sharing the work tree share the prefix too, so they take turns."""
