@@ -81,9 +81,13 @@ class DensityTest(unittest.TestCase):
     @classmethod
     def read_layout(cls, dpi):
         cls.probe.set_density(dpi)
+        with cls.session.probe_started_now() as probe:
+            return cls.read_program(probe)
+
+    @classmethod
+    def read_program(cls, probe):
         program = Program(cls.session)
         try:
-            probe = cls.probe
             children = program.children
             texts = {child.hwnd: probe.glyphs(child.hwnd)[2:4] for child in children
                      if child.text.strip() and child.cls != "TMemo"}
