@@ -21,17 +21,35 @@ trap 'rm -f "$summary"' EXIT
 pe32_wrapper=()
 WINEDEBUG=-all wine --version >/dev/null 2>&1 || pe32_wrapper=(tests/e2e/i386-namespace.sh)
 
-# One pass: an exe under one Wine. Its whole run has a deadline, each wait inside a shorter one.
+case "${E2E_ARCH:-}/${E2E_WINE:-}" in
+  /* | i686/* | x86_64/8 | x86_64/) ;;
+  *)
+    echo "e2e: no pass for E2E_ARCH=${E2E_ARCH:-} E2E_WINE=${E2E_WINE:-} (passes: i686 under 8 and 10, x86_64 under 8)" >&2
+    exit 2
+    ;;
+esac
+case "${E2E_WINE:-}" in "" | 8 | 10) ;; *)
+  echo "e2e: E2E_WINE is 8 or 10" >&2
+  exit 2
+  ;;
+esac
+
+# One pass: an exe under one Wine. Its whole run has a deadline, each wait inside a shorter one. A
+# pass that ends without its line (out of time, or no runner at all) is one failed test.
 run_pass() {
   local wine=$1 arch=$2 minutes=$3
   shift 3
   [ "${E2E_WINE:-$wine}" = "$wine" ] && [ "${E2E_ARCH:-$arch}" = "$arch" ] || return 0
+  local lines
+  lines=$(wc -l <"$summary")
   E2E_WINE=$wine E2E_ARCH=$arch E2E_SUMMARY=$summary timeout -k 30 $((minutes * 60)) "$@" \
     python3 tests/e2e/run.py "${names[@]}"
   local status=$?
   if [ "$status" -eq 124 ]; then
     echo "e2e: the $arch run under Wine $wine did not finish within $minutes minutes"
     echo "E2E_ARCH=$arch E2E_WINE=$wine: did not finish within $minutes minutes; 0 passed, 1 failed" >>"$summary"
+  elif [ "$(wc -l <"$summary")" -eq "$lines" ]; then
+    echo "E2E_ARCH=$arch E2E_WINE=$wine: ended with status $status before its tests; 0 passed, 1 failed" >>"$summary"
   fi
   return "$status"
 }
