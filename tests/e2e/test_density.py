@@ -5,6 +5,7 @@ from dataclasses import dataclass
 
 from harness.program import Program
 from harness.session import session
+from harness.wine import wine_version
 
 DENSITIES = (96, 120, 144, 192)
 OUTER_SIZE = (440, 320)
@@ -108,6 +109,9 @@ class DensityTest(unittest.TestCase):
     # The manifest declares the program system aware: the system gives it the real density, which it
     # scales to itself, instead of stretching a 96-dpi picture of it.
     def test_the_system_makes_the_window_for_the_density_as_system_aware(self):
+        if wine_version() == "8.0":
+            self.skipTest("Wine 8 keeps no window's density: it answers 96 and per-monitor awareness for every "
+                          "window (docs/wine-differences.md, \"A window's density and awareness\")")
         for dpi, layout in self.layouts.items():
             with self.subTest(dpi=dpi):
                 self.assertEqual(layout.window_dpi, (dpi, SYSTEM_AWARE))
