@@ -20,6 +20,19 @@ def prime_report(prime):
     return f"\r\nЧисло {prime} разлагается на множители :\r\n{prime} в степени 1\r\n"
 
 
+def factor_report(number):
+    """The block the Run command appends for a number above 1."""
+    lines, divisor = [f"Число {number} разлагается на множители :"], 2
+    while number > 1:
+        power = 0
+        while number % divisor == 0:
+            number, power = number // divisor, power + 1
+        if power:
+            lines.append(f"{divisor} в степени {power}")
+        divisor += 1
+    return "\r\n" + "".join(line + "\r\n" for line in lines)
+
+
 def cursor_on(cell):
     """EM_GETSEL of the one-cell cursor on a cell."""
     return (cell, cell + 1) if cell < 10 else CURSOR_AT_END
@@ -312,13 +325,61 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
     def test_click_puts_the_cursor_on_the_clicked_cell(self):
         # From the output area the click also brings the focus, without selecting everything.
         # Cells differ in width (a blank is narrower than a digit): the probe reads where each one starts.
-        for where, cells, cell in [("edInput", "1234567890", 6), ("mmOutput", "12", 3), ("edInput", "12", 10)]:
+        # Past the last cell the cursor goes after the last digit, as an ordinary edit box puts its caret.
+        for where, cells, cell, cursor in [("edInput", "1234567890", 6, 6), ("mmOutput", "12", 3, 3),
+                                           ("edInput", "12", 10, 2), ("mmOutput", "", 10, 0)]:
             with self.subTest(focus=where, cell=cell):
                 self.prepare(cells, 0)
                 self.move_focus(self.program, where)
                 self.program.click_at(*self.cell_point(cell))
-                wait_equal(self.state, (cells.ljust(10), cursor_on(cell)), 5, "the field after the click")
+                wait_equal(self.state, (cells.ljust(10), cursor_on(cursor)), 5, "the field after the click")
                 self.assertEqual(self.focused_name(self.program), "edInput")
+
+    def test_a_digit_typed_after_a_click_anywhere_in_the_field_is_taken(self):
+        # Ten blank cells fill about a third of the field: a click right of them, where people click an
+        # empty box, puts the cursor after the last digit. A click on a cell puts it on that cell.
+        for cells in ("", "12"):
+            for fraction in (0.1, 0.5, 0.9):
+                with self.subTest(cells=cells, click=f"{fraction:.0%} of the width"):
+                    self.prepare(cells, 0)
+                    x, y = self.point_across(fraction)
+                    cell = self.cell_under(x, cells)
+                    after = (cells.ljust(10)[:cell] + "7" + cells.ljust(10)[cell + 1:])
+                    self.program.click_at(x, y)
+                    wait_equal(self.state, (cells.ljust(10), cursor_on(cell)), 5, "the cursor after the click")
+                    self.program.press("7")
+                    wait_equal(self.state, (after, cursor_on(cell + 1)), 5, "the field after typing 7")
+                    self.check_enter_takes(after)
+
+    def point_across(self, fraction):
+        """The screen point at a fraction of the field's width, halfway down."""
+        left, top, right, bottom = self.program.control("TMaskEdit").screen
+        return left + int((right - left) * fraction), (top + bottom) // 2
+
+    def cell_under(self, x, cells):
+        """The cell a click at x puts the cursor on: the one under it, or after the last digit right of the
+        ten cells (their text's width, measured in the field's own font inside the program)."""
+        field = self.program.field
+        starts = [self.probe.char_position(field, index)[0] for index in range(10)]
+        if x >= starts[0] + self.probe.glyphs(field)[2]:
+            return len(cells.rstrip())
+        return max(index for index, start in enumerate(starts) if start <= x)
+
+    def check_enter_takes(self, cells):
+        """Enter reports the number the cells hold, or refuses blanks between digits with the box."""
+        memo_before = self.program.text(self.program.memo)
+        self.program.press("Return")
+        number = cells.strip()
+        if " " in number:
+            box = self.program.wait_box()
+            self.assertIn("2147483647", box.message)
+            self.program.press("Return", hwnd=box.hwnd)
+            self.program.wait_box_gone(box)
+            wait_equal(lambda: self.program.text(self.program.memo), memo_before, 5, "the output area")
+        else:
+            wait_equal(lambda: self.program.text(self.program.memo), memo_before + factor_report(int(number)), 10,
+                       "the report")
+        wait_equal(self.state, (" " * 10, cursor_on(0)), 5, "the field cleared")
 
     def test_selections_made_without_keys_reach_the_cells(self):
         # Typing after each selection works on it: the native edit's selection is the cell model's.

@@ -1,6 +1,7 @@
-// Window definitions decoded from bytes: names, classes, parents and handlers from small vocabularies
-// or raw bytes (null included), any numbers. The loader either builds the form, which then shows and
-// lays out on the headless backend, or raises EFormDefinitionError with a message; nothing else.
+// Window definitions decoded from bytes: names, parents and handlers from small vocabularies, classes
+// and settings from the loader's descriptions, or raw bytes (null included), any numbers. The loader either
+// builds the form, which then shows and lays out on the headless backend, or raises EFormDefinitionError with
+// a message; nothing else.
 #include "ByteReader.h"
 
 #include "core/FormLoader.h"
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -32,7 +32,7 @@ private:
   TControlDef NextRow() {
     TControlDef Row{};
     Row.Name = Word({FormName, "A", "B", "C", "D", ""});
-    Row.ClassName = Word({"TForm", "TLabel", "TPanel", "TBitBtn", "TMaskEdit", "TMemo", "TEdit"});
+    Row.ClassName = Word(ClassNames());
     Row.Parent = Word({FormName, "A", "B", "C", "D", ""});
     Row.Left = FReader.Int();
     Row.Top = FReader.Int();
@@ -40,39 +40,46 @@ private:
     Row.Height = FReader.Int();
     Row.Align = static_cast<TAlign>(FReader.Below(6));
     Row.TabOrder = FReader.Int();
-    if (FReader.Below(2)) Row.Settings = NextSettings();
+    const int Count = FReader.Below(8);
+    for (int Index = 0; Index < Count; ++Index)
+      Row.Settings.push_back(NextSetting());
     return Row;
   }
 
-  TControlSettings NextSettings() {
-    TControlSettings S;
-    S.Caption = Word({nullptr, "", "OK", "Число"});
-    S.FontName = Word({nullptr, "MS Sans Serif"});
-    S.FontHeight = FReader.Int();
-    if (FReader.Below(2)) S.FontColor = static_cast<TColor>(FReader.Int());
-    if (FReader.Below(2)) S.Color = static_cast<TColor>(FReader.Int());
-    S.Kind = static_cast<TBitBtnKind>(FReader.Below(4));
-    if (FReader.Below(2)) S.BevelOuter = static_cast<TBevelCut>(FReader.Below(3));
-    S.EditMask = Word({nullptr, "9999999999;1; "});
-    S.MaxLength = FReader.Int();
-    S.Lines = Word({nullptr, "", "Line one\r\nLine two"});
-    S.ScrollBars = static_cast<TScrollStyle>(FReader.Below(4));
-    S.WordWrap = FReader.Below(2) != 0;
-    S.Position = static_cast<TPosition>(FReader.Below(2));
-    S.PixelsPerInch = FReader.Below(2) ? 96 : FReader.Int();
-    S.TextHeight = FReader.Below(2) ? 13 : FReader.Int();
-    S.AccessibleName = Word({nullptr, "", "Результаты"});
-    S.LiveRegion = FReader.Below(2) != 0;
-    S.OnClick = Word({nullptr, "Click", "Close"});
-    S.OnActivate = Word({nullptr, "Activate", "Click"});
-    S.OnClose = Word({nullptr, "Close", "Click"});
-    return S;
+  // The loader's own classes, the form's, and one it does not know.
+  static std::vector<const char*> ClassNames() {
+    std::vector<const char*> Names = {"TForm", "TEdit"};
+    for (const auto& [Name, Class] : ControlClasses())
+      Names.push_back(Class.Name);
+    return Names;
+  }
+
+  // Any setting the descriptions name (common, a class's, the form's), with a value of any kind: one
+  // of its enumerators, a number, a flag or a text.
+  TSetting NextSetting() {
+    std::vector<const TSettingDef*> Known;
+    for (const TSettingDef& Def : CommonSettings())
+      Known.push_back(&Def);
+    for (const TSettingDef& Def : FormSettings())
+      Known.push_back(&Def);
+    for (const auto& [Name, Class] : ControlClasses())
+      for (const TSettingDef& Def : Class.Settings)
+        Known.push_back(&Def);
+    const TSettingDef& Def = *Known[static_cast<std::size_t>(FReader.Below(static_cast<int>(Known.size())))];
+    TSetting Setting{Word({Def.Name, "Bogus"}), 0};
+    switch (FReader.Below(4)) {
+    case 0: Setting.Value = Def.Choices.empty() ? Word({"", "Число", "FormClose"}) : Word(Def.Choices); break;
+    case 1: Setting.Value = FReader.Below(2) ? FReader.Int() : FReader.Below(200); break;
+    case 2: Setting.Value = FReader.Below(2) != 0; break;
+    default: Setting.Value = Word({"Click", "Activate", "Close", "9999999999;1; "}); break;
+    }
+    return Setting;
   }
 
   // One of the words, a null pointer, or up to 15 raw bytes.
-  const char* Word(std::initializer_list<const char*> Words) {
+  const char* Word(const std::vector<const char*>& Words) {
     const int Choice = FReader.Below(static_cast<int>(Words.size()) + 2);
-    if (Choice < static_cast<int>(Words.size())) return Words.begin()[Choice];
+    if (Choice < static_cast<int>(Words.size())) return Words[static_cast<std::size_t>(Choice)];
     if (Choice == static_cast<int>(Words.size())) return nullptr;
     return FTexts.emplace_back(FReader.Bytes(FReader.Byte() % 16u)).c_str();
   }

@@ -98,6 +98,23 @@ TEST_F(KeyRouting, KeysPressButtonsMoveTheFocusOrStayWithTheControl) {
   }
 }
 
+// The form matches mnemonics by each control's caption: "&&" shows an ampersand and is no mnemonic.
+TEST_F(KeyRouting, MnemonicsFollowTheCaption) {
+  const struct {
+    TKey Key;
+    const char* Pressed;
+  } Keys[] = {{'Q', "bbClose"}, {'S', ""}, {'C', ""}, {'7', ""}};
+  for (const auto& K : Keys) {
+    SCOPED_TRACE(testing::Message() << "Alt+" << static_cast<char>(K.Key));
+    Begin("edInput");
+    Form->bbClose->SetText("Save && &Quit");
+    EXPECT_TRUE(Deliver(K.Key, Alt)) << "an Alt mnemonic nobody has is dropped";
+    EXPECT_EQ(Pressed, K.Pressed);
+  }
+  EXPECT_EQ(Form->bbClose->Accessibility().Name, "Save & Quit");
+  EXPECT_EQ(Form->bbClose->Accessibility().Shortcut, "Alt+Q");
+}
+
 // The default-button frame: bbRun's while the focus is in the field or the output area.
 TEST_F(KeyRouting, FramedButtonFollowsTheFocus) {
   const struct {

@@ -196,9 +196,13 @@ TEST_F(MaskEdit, CursorMovesAndShiftExtends) {
       {"123", 0, 10, "S-<Left>", "123       ", 0, 9, 0},
       {"123", 5, 1, "C-<Home> C-<Right>", "123       ", 1, 1, 0},
       {"123", 5, 1, "click:2", "123       ", 2, 1, 0},
-      {"123", 5, 1, "click:10", "123       ", 10, 0, 0},
       {"123", 5, 1, "click:-3", "123       ", 0, 1, 0},
-      {"123", 5, 1, "click:99", "123       ", 10, 0, 0},
+      // Past the last cell: after the last digit, so that what is typed next is taken.
+      {"123", 5, 1, "click:10 7", "1237      ", 4, 1, 0},
+      {"123", 5, 1, "click:99", "123       ", 3, 1, 0},
+      {"", 5, 1, "click:10 7", "7         ", 1, 1, 0},
+      {"1  4", 0, 1, "click:10", "1  4      ", 4, 1, 0},
+      {"1234567890", 0, 1, "click:10 7", "1234567890", 10, 0, 0},
   };
   RunCases(Cases);
 }

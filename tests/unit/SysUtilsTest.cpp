@@ -1,4 +1,4 @@
-// Trimming and the strict decimal conversion.
+// Trimming, the strict decimal conversion and captions' mnemonics.
 #include "core/SysUtils.h"
 
 #include <gtest/gtest.h>
@@ -32,4 +32,22 @@ TEST(SysUtils, StrToIntAcceptsExactlyTheNonNegativeInt32Range) {
       "0x10", "١"};
   for (const char* Text : Refused)
     EXPECT_THROW(StrToInt(Text), EConvertError) << '"' << Text << '"';
+}
+
+// "&&" is an ampersand shown, never a mnemonic; only a letter or digit after a single '&' is one.
+TEST(SysUtils, MnemonicIsTheLetterOrDigitAfterASingleAmpersand) {
+  const struct {
+    const char* Caption;
+    char Mnemonic;
+    const char* Shown;
+  } Cases[] = {
+      {"&Close", 'C', "Close"}, {"OK", 0, "OK"},           {"Save && &Quit", 'Q', "Save & Quit"},
+      {"&&Quit", 0, "&Quit"},   {"&&&Quit", 'Q', "&Quit"}, {"Fi&le", 'L', "File"},
+      {"&1st", '1', "1st"},     {"Last&", 0, "Last"},      {"& Space", 0, " Space"},
+      {"&Выход", 0, "Выход"},   {"&a&b", 'A', "ab"},       {"", 0, ""},
+  };
+  for (const auto& C : Cases) {
+    EXPECT_EQ(MnemonicOf(C.Caption), C.Mnemonic) << C.Caption;
+    EXPECT_EQ(WithoutMnemonicMarks(C.Caption), C.Shown) << C.Caption;
+  }
 }

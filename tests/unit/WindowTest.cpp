@@ -191,6 +191,35 @@ TEST_F(Window, LabelsAreSizedToTheirText) {
   EXPECT_EQ(Headless().Bounds(*Form->mmOutput).Top, 37);
 }
 
+// The field keeps its designed width where ten of its font's widest digit fit, and grows to the right
+// where they do not (a wider font than the one it was designed with), at any density.
+TEST_F(Window, NumberFieldGrowsToShowTenDigitsWhole) {
+  const struct {
+    int WidestDigit;
+    int PixelsPerInch;
+    TRect Field;
+  } Cases[] = {
+      {5, 96, {151, 8, 66, 21}},     // ten digits and the edit's 6 pixels beside them fit the 66 designed
+      {6, 96, {151, 8, 66, 21}},     // 60 + 6: just fit
+      {7, 96, {151, 8, 76, 21}},     // 70 + 6: the field grows to the right
+      {5, 144, {232, 12, 102, 33}},  // scaled, and 50 + 6 fit
+      {11, 144, {232, 12, 116, 33}}, // scaled, then grown
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(testing::Message() << "digit " << C.WidestDigit << " at " << C.PixelsPerInch);
+    Start([&](THeadlessWidgetSet& Backend) {
+      Backend.ScreenMetrics.PixelsPerInch = C.PixelsPerInch;
+      // Digits differ in width: only the 4 is as wide as the case says.
+      Backend.MeasureText = [&](const TFont& Font, const std::string& Text) {
+        const int Digit = Text.starts_with("4") ? C.WidestDigit : C.WidestDigit - 2;
+        return TSize{static_cast<int>(Text.size()) * Digit, Font.Height + 2};
+      };
+    });
+    EXPECT_EQ(Headless().Bounds(*Form->edInput), C.Field);
+    EXPECT_EQ(Form->edInput->BoundsRect(), C.Field);
+  }
+}
+
 // Native windows stack with the first created on top; the banner goes beneath the windowed
 // controls, so that in a short window the panels cover it, not it them.
 TEST_F(Window, PanelsLieAboveTheBanner) {
@@ -215,6 +244,17 @@ THandlerTable DoNothingHandlers() {
   return Handlers;
 }
 
+// Gives a row a setting: replaces the row's own of that name or adds it at the end.
+void Set(TControlDef& Row, const char* Name, TSettingValue Value) {
+  const auto Own = std::find_if(Row.Settings.begin(), Row.Settings.end(), [&](const TSetting& Setting) {
+    return Setting.Name && std::string_view(Setting.Name) == Name;
+  });
+  if (Own != Row.Settings.end())
+    Own->Value = Value;
+  else
+    Row.Settings.push_back({Name, Value});
+}
+
 TEST(WindowDefinition, BadRowsAreReportedByName) {
   Headless().Reset();
   TApplication App;
@@ -223,7 +263,8 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
   TBlankExample Sound;
   EXPECT_NO_THROW(LoadForm(Sound, Real, Handlers));
   constexpr std::size_t FormRow = 0;
-  constexpr std::size_t RunRow = 3; // bbRun
+  constexpr std::size_t RunRow = 3;   // bbRun
+  constexpr std::size_t FieldRow = 7; // edInput
   const struct {
     const char* What;
     std::size_t Row;
@@ -232,8 +273,28 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
   } Cases[] = {
       {"class", RunRow, [](TControlDef& R) { R.ClassName = "TListBox"; }, "unknown class 'TListBox'"},
       {"parent", RunRow, [](TControlDef& R) { R.Parent = "Panel9"; }, "unknown parent 'Panel9'"},
-      {"handler", RunRow, [](TControlDef& R) { R.Settings.OnClick = "bbGoClick"; },
+      {"handler", RunRow, [](TControlDef& R) { Set(R, "OnClick", "bbGoClick"); },
        "unknown handler 'bbGoClick'"},
+      // Settings belong to their class, and each takes values of its own kind.
+      {"setting", RunRow, [](TControlDef& R) { Set(R, "Checked", true); },
+       "'bbRun' has no setting 'Checked'"},
+      {"another class's setting", RunRow, [](TControlDef& R) { Set(R, "ScrollBars", "ssBoth"); },
+       "'bbRun' has no setting 'ScrollBars'"},
+      {"form setting", RunRow, [](TControlDef& R) { Set(R, "OnActivate", "FormActivate"); },
+       "'bbRun' has no setting 'OnActivate'"},
+      {"enumerator", RunRow, [](TControlDef& R) { Set(R, "Kind", "bkHelp"); },
+       "'bbRun' has a value for 'Kind' that is none of its names"},
+      {"number as text", FieldRow, [](TControlDef& R) { Set(R, "MaxLength", "10"); },
+       "'edInput' has a value for 'MaxLength' that is not a number"},
+      {"too many cells", FieldRow, [](TControlDef& R) { Set(R, "MaxLength", 11); },
+       "'edInput' has a MaxLength out of range"},
+      {"no text", RunRow, [](TControlDef& R) { Set(R, "Caption", static_cast<const char*>(nullptr)); },
+       "'bbRun' has a value for 'Caption' that is not a text"},
+      {"no setting name", RunRow,
+       [](TControlDef& R) {
+         R.Settings.push_back({nullptr, 1});
+       },
+       "'bbRun' has a setting without a name"},
       // Rows are data: a name left out is a null pointer, reported like any other fault.
       {"no form name", FormRow, [](TControlDef& R) { R.Name = nullptr; }, "Row 1 has no name"},
       {"no form class", FormRow, [](TControlDef& R) { R.ClassName = nullptr; }, "'fmExample' has no class"},
@@ -246,11 +307,12 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
       {"right edge", RunRow, [](TControlDef& R) { R.Left = 32767; },
        "'bbRun' has a place or size out of range"},
       {"form height", FormRow, [](TControlDef& R) { R.Height = INT_MIN; }, "'fmExample' has a place or size"},
-      {"font height", RunRow, [](TControlDef& R) { R.Settings.FontHeight = 40000; },
-       "'bbRun' has a font height"},
-      {"density", FormRow, [](TControlDef& R) { R.Settings.PixelsPerInch = 0; }, "'fmExample' has a density"},
-      {"text height", FormRow, [](TControlDef& R) { R.Settings.TextHeight = 0; },
-       "'fmExample' has a text height"},
+      {"font height", RunRow, [](TControlDef& R) { Set(R, "FontHeight", 40000); },
+       "'bbRun' has a FontHeight out of range"},
+      {"density", FormRow, [](TControlDef& R) { Set(R, "PixelsPerInch", 0); },
+       "'fmExample' has a PixelsPerInch out of range"},
+      {"text height", FormRow, [](TControlDef& R) { Set(R, "TextHeight", 0); },
+       "'fmExample' has a TextHeight out of range"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.What);
@@ -272,10 +334,10 @@ TEST(WindowDefinition, ScalingStaysInTheCoordinateRange) {
   Headless().ScreenMetrics.PixelsPerInch = 192;
   TApplication App;
   std::vector<TControlDef> Rows(fmExampleDefinition().begin(), fmExampleDefinition().end());
-  Rows[0].Settings.FontHeight = 32767;
+  Set(Rows[0], "FontHeight", 32767);
   for (TControlDef& Row : Rows | std::views::drop(1))
     Row = {Row.Name, Row.ClassName, Row.Parent, 0, -32768, 32767, 32767, alNone, Row.TabOrder, {}};
-  Rows[1].Settings.FontHeight = 32767;
+  Set(Rows[1], "FontHeight", 32767);
   const THandlerTable Handlers = DoNothingHandlers();
   TBlankExample Form;
   LoadForm(Form, Rows, Handlers);

@@ -1,11 +1,13 @@
 // TBitBtn: a push button with a glyph whose kind sets its caption and default action.
 #pragma once
 
-#include "Controls.h"
+#include "ButtonControl.h"
 
-class TBitBtn : public TWinControl {
+struct TControlClass;
+
+class TBitBtn : public TButtonControl {
 public:
-  explicit TBitBtn(std::string Name) : TWinControl(std::move(Name)) { TabStop = true; }
+  using TButtonControl::TButtonControl;
   const char* ClassName() const override { return "TBitBtn"; }
 
   TBitBtnKind Kind() const { return FKind; }
@@ -16,28 +18,18 @@ public:
   bool TakesDefaultFrame() const override { return true; }
   // Whether the button shows the default-button frame now.
   bool ShowsDefaultFrame() const;
-  char Accelerator() const override;
-
-  TNotifyEvent OnClick;
-  // Presses the button: runs OnClick; a bkClose button closes its form.
-  void Click();
-  void DoClick() override { Click(); }
-  // Enter and Space press it; arrows move the focus to the next or previous button.
-  bool WantsKey(TKey Key, TShiftState /*Shift*/) const override;
-  bool DoKeyDown(TKey Key, TShiftState Shift) override;
-  bool DoKeyUp(TKey Key) override;
-  // Its mnemonic, and Enter when it is the default button.
+  // Enter when it is the default button.
   bool DoDialogKey(const TDialogKey& Key) override;
-  // Named by its caption without the mnemonic's ampersand; the mnemonic is its Alt shortcut; its
-  // default action is a press.
+  // A press button's facts, and whether it is the default button now.
   TAccessibility Accessibility() const override;
-  void DoExit() override;
+
+protected:
+  // Runs OnClick; a bkClose button then closes its form.
+  void Pressed() override;
 
 private:
-  void Release();
-  // Moves the focus to the next button in tab order, from the last back to the first.
-  void FocusNeighbour(bool Forward);
-
   TBitBtnKind FKind = bkCustom;
-  bool FSpaceHeld = false;
 };
+
+// The class as window definitions name it, with its Kind and OnClick.
+TControlClass BitBtnClass();

@@ -82,12 +82,15 @@ public:
   void* Handle() const { return FHandle; }
   void SetHandle(void* Handle) { FHandle = Handle; }
 
+  // What the control shows of its state now; a backend shows it when told (WidgetSet().ShowState).
+  virtual TControlState State() const { return {}; }
   // Called by the backend when the user clicks the control; buttons run their OnClick.
   virtual void DoClick() {}
   // Called once the windows of the control and of all its siblings exist (a label sizes itself to
   // its caption, a banner goes beneath its siblings).
   virtual void DoCreated() {}
-  // The mnemonic character of the caption (the one after '&') in upper case, or 0.
+  // The mnemonic character of the caption (the one after '&') in upper case, or 0. The form clicks
+  // the control (DoClick) whose mnemonic a key names.
   virtual char Accelerator() const { return 0; }
   // Whether the control acts on input now: while a modal box of the program is open, no click, key,
   // character or command acts, wherever it comes from.
@@ -141,8 +144,8 @@ public:
   virtual bool DoKeyDown(TKey /*Key*/, TShiftState /*Shift*/) { return false; }
   virtual bool DoKeyUp(TKey /*Key*/) { return false; }
   virtual bool DoChar(char32_t /*Char*/) { return false; }
-  // A dialog key nobody focused took: true when this control uses it (a button its mnemonic, the
-  // default button Enter).
+  // A dialog key that neither the focused control nor a mnemonic took: true when this control uses it
+  // (the default button Enter).
   virtual bool DoDialogKey(const TDialogKey& /*Key*/) { return false; }
   // Whether the form's default button is this control: Enter presses it wherever the focus is not
   // on a control that takes Enter itself.
@@ -151,6 +154,9 @@ public:
   virtual bool TakesDefaultFrame() const { return false; }
   // Whether the control types text, so that a bare letter is a character for it, not a mnemonic.
   virtual bool TypesText() const { return false; }
+  // Whether the keys and characters the control leaves edit its native view's text (a memo's
+  // native edit breaks lines and types), rather than nothing.
+  virtual bool ViewEditsText() const { return false; }
   // Called when the control receives the focus; ByMouse tells a click from Tab or the program.
   virtual void DoEnter(bool /*ByMouse*/) {}
   virtual void DoExit() {}

@@ -3,6 +3,8 @@
 
 #include "Controls.h"
 
+struct TControlClass;
+
 class TPanel : public TWinControl {
 public:
   using TWinControl::TWinControl;
@@ -16,3 +18,6 @@ public:
     return Facts;
   }
 };
+
+// The class as window definitions name it, with its BevelOuter.
+TControlClass PanelClass();

@@ -1,40 +1,17 @@
 // The window definition as data, and the loader that builds a form's controls from it.
 #pragma once
 
+#include "ControlClass.h"
 #include "Forms.h"
 #include "Types.h"
 
-#include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
-// The settings a definition row may carry; unset ones keep the class's defaults.
-struct TControlSettings {
-  const char* Caption = nullptr; // caption, or the text of an edit
-  const char* FontName = nullptr;
-  int FontHeight = 0;
-  std::optional<TColor> FontColor = {};
-  std::optional<TColor> Color = {};
-  TBitBtnKind Kind = bkCustom;
-  std::optional<TBevelCut> BevelOuter = {};
-  const char* EditMask = nullptr;
-  int MaxLength = 0;
-  const char* Lines = nullptr; // a memo's initial lines, separated by line breaks
-  TScrollStyle ScrollBars = ssNone;
-  bool WordWrap = true;
-  TPosition Position = poDesigned;
-  int PixelsPerInch = 96;
-  int TextHeight = 13;
-  const char* AccessibleName = nullptr;
-  bool LiveRegion = false;
-  const char* OnClick = nullptr;
-  const char* OnActivate = nullptr;
-  const char* OnClose = nullptr;
-};
-
-// One row per control; the first row is the form itself, the others follow their parents.
+// One row per control; the first row is the form itself, the others follow their parents. Settings
+// are applied in the order the row gives them; unset ones keep the class's defaults.
 struct TControlDef {
   const char* Name;
   const char* ClassName;
@@ -42,19 +19,7 @@ struct TControlDef {
   int Left, Top, Width, Height;
   TAlign Align;
   int TabOrder; // -1: not in the tab order
-  TControlSettings Settings;
-};
-
-// Raised for a definition that names an unknown class, parent or handler.
-class EFormDefinitionError : public Exception {
-public:
-  using Exception::Exception;
-};
-
-// Handlers by the names a definition binds them with.
-struct THandlerTable {
-  std::map<std::string, TNotifyEvent, std::less<>> Notify;
-  std::map<std::string, TCloseEvent, std::less<>> Close;
+  std::vector<TSetting> Settings;
 };
 
 template <class TOwner> struct TEventBinding {

@@ -1,6 +1,7 @@
 // TForm: ownership, creation, focus, key routing and closing; TApplication: the program's run.
 #include "Forms.h"
 
+#include "ControlClass.h"
 #include "Layout.h"
 #include "SystemServices.h"
 #include "WidgetSet.h"
@@ -190,8 +191,13 @@ bool TForm::DoKeyDown(TKey Key, TShiftState Shift) {
   const bool LetterOrDigit = (Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9');
   const bool Bare = !FActiveControl || !FActiveControl->TypesText();
   const TDialogKey Dialog{Key, Shift, LetterOrDigit && !Shift.Ctrl && (Shift.Alt || Bare)};
-  for (TWinControl* Control : TabList())
+  for (TWinControl* Control : TabList()) {
+    if (Dialog.Mnemonic && Control->Accelerator() == static_cast<char>(Key)) {
+      Control->DoClick();
+      return true;
+    }
     if (Control->DoDialogKey(Dialog)) return true;
+  }
   // Enter is the default button's whether or not there is one; an Alt mnemonic nobody has is dropped.
   return (Key == vkReturn && Shift.None()) || (Dialog.Mnemonic && Shift.Alt);
 }
@@ -307,4 +313,28 @@ void TApplication::Dispatch(const std::function<void()>& Handling) noexcept {
   } catch (...) {
     ShowException(std::bad_exception());
   }
+}
+
+const std::vector<TSettingDef>& FormSettings() {
+  static const std::vector<TSettingDef> Settings = {
+      EnumSetting<TForm, TPosition>("Position",
+                                    {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}},
+                                    [](TForm& Form, TPosition Position) { Form.Position = Position; }),
+      IntSetting<TForm>("PixelsPerInch", 1, MaxCoordinate,
+                        [](TForm& Form, int Density) { Form.DesignPixelsPerInch = Density; }),
+      IntSetting<TForm>("TextHeight", 1, MaxCoordinate,
+                        [](TForm& Form, int Height) { Form.DesignTextHeight = Height; }),
+      EventSetting<TForm>("OnActivate",
+                          [](TForm& Form, const TNotifyEvent& Event) { Form.OnActivate = Event; }),
+      {"OnClose",
+       {},
+       [](const TSettingContext& C, const TSettingValue& Value) {
+         const char* const* Text = std::get_if<const char*>(&Value);
+         const std::string Handler = Text && *Text ? *Text : "";
+         const auto It = C.Handlers.Close.find(Handler);
+         if (It == C.Handlers.Close.end()) throw C.Fault("an unknown handler '" + Handler + "'");
+         static_cast<TForm&>(C.Control).OnClose = It->second;
+       }},
+  };
+  return Settings;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct TSettingDef;
+
 class TForm : public TWinControl, public IFormHost {
 public:
   explicit TForm(std::string Name);
@@ -133,3 +135,7 @@ void SystemBeep();
 
 // The default title for an executable path (see TApplication::Title).
 std::string TitleFromExeName(const std::string& ExePath);
+
+// The settings a form's own row takes beside the common ones: Position, PixelsPerInch, TextHeight
+// (the density and text height it was designed at), OnActivate and OnClose.
+const std::vector<TSettingDef>& FormSettings();

@@ -2,6 +2,7 @@
 // mirrors the model in the native view.
 #include "Mask.h"
 
+#include "ControlClass.h"
 #include "StdCtrls.h"
 #include "SystemServices.h"
 #include "WidgetSet.h"
@@ -102,6 +103,15 @@ void TMaskEdit::DoEnter(bool ByMouse) {
   UpdateView();
 }
 
+// A font wider than the one the field was designed with would hide a cell of ten digits, and Home
+// would not bring it back: the field grows to the right instead. Digits may differ in width.
+void TMaskEdit::DoCreated() {
+  int Needed = 0;
+  for (char Digit = '0'; Digit <= '9'; ++Digit)
+    Needed = std::max(Needed, WidgetSet().WidthToShow(*this, std::string(TMaskModel::CellCount, Digit)));
+  if (const TRect& B = BoundsRect(); Needed > B.Width) SetBounds({B.Left, B.Top, Needed, B.Height});
+}
+
 TAccessibility TMaskEdit::Accessibility() const {
   TAccessibility Facts = TWinControl::Accessibility();
   Facts.Role = arText;
@@ -111,9 +121,11 @@ TAccessibility TMaskEdit::Accessibility() const {
   return Facts;
 }
 
+// A click past the last cell lands where an ordinary edit box puts its caret: after the last digit.
+// The cursor after the tenth cell, where keys are dropped, is reached only by filling the field.
 void TMaskEdit::DoClickCell(int Cell) {
   if (!AcceptsInput()) return;
-  FModel.PlaceCursor(Cell);
+  FModel.PlaceCursor(Cell < TMaskModel::CellCount ? Cell : FModel.AfterLastDigit());
   UpdateView();
 }
 
@@ -188,5 +200,14 @@ void TMaskEdit::UpdateView() {
   if (!Handle()) return;
   if (const std::string Cells = FModel.Text(); WidgetSet().GetText(*this) != Cells)
     WidgetSet().SetText(*this, Cells);
-  WidgetSet().SetSelection(*this, FModel.SelStart(), FModel.SelLength());
+  WidgetSet().ShowState(*this);
+}
+
+TControlClass MaskEditClass() {
+  return {"TMaskEdit",
+          [](std::string Name) { return std::make_unique<TMaskEdit>(std::move(Name)); },
+          {TextSetting<TMaskEdit>("EditMask",
+                                  [](TMaskEdit& Edit, const std::string& Mask) { Edit.EditMask = Mask; }),
+           IntSetting<TMaskEdit>("MaxLength", 0, TMaskModel::CellCount,
+                                 [](TMaskEdit& Edit, int Length) { Edit.MaxLength = Length; })}};
 }

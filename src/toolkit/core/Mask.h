@@ -4,6 +4,8 @@
 #include "Controls.h"
 #include "MaskModel.h"
 
+struct TControlClass;
+
 // Where each key is handled, as a Windows edit does it, so the native view never edits by itself:
 // - key downs (DoKeyDown): arrows, Home, End, Delete, and the clipboard keys that make no character:
 //   Ctrl+Insert copies, Shift+Insert pastes, Shift+Delete cuts;
@@ -27,6 +29,10 @@ public:
   std::string Text() const override { return FModel.Text(); }
   void SetText(const std::string& Text) override;
   const TMaskModel& Model() const { return FModel; }
+  // The highlight as a selection of the text.
+  TControlState State() const override {
+    return {.SelStart = FModel.SelStart(), .SelLength = FModel.SelLength()};
+  }
 
   // Key downs the field edits with; Enter, Tab and Alt combinations go on to the form.
   bool WantsKey(TKey Key, TShiftState Shift) const override;
@@ -35,10 +41,13 @@ public:
   bool DoChar(char32_t Char) override;
   bool TypesText() const override { return true; }
   void DoEnter(bool ByMouse) override;
+  // Widened to show ten digits of its font whole, where they do not fit the width it was given.
+  void DoCreated() override;
   // Named by its label; its value is the digits it holds, without the blanks of empty cells.
   TAccessibility Accessibility() const override;
 
-  // Called by the backend for a mouse click on a cell (CellCount: after the last cell).
+  // Called by the backend for a mouse click on a cell (CellCount: past the last cell, which puts the
+  // cursor after the last digit).
   void DoClickCell(int Cell);
   // Called by the backend when the mouse selects cells (a drag or a double click).
   void DoSelectCells(int Start, int Length);
@@ -70,3 +79,6 @@ private:
 
   TMaskModel FModel;
 };
+
+// The class as window definitions name it, with its EditMask and MaxLength.
+TControlClass MaskEditClass();

@@ -41,6 +41,12 @@ void TMaskModel::PlaceCursor(int Cell) {
   FAnchor = FCaret = std::clamp(Cell, 0, CellCount);
 }
 
+int TMaskModel::AfterLastDigit() const {
+  const auto LastDigit =
+      std::find_if(FCells.rbegin(), FCells.rend(), [](char Cell) { return Cell != Blank; });
+  return static_cast<int>(FCells.rend() - LastDigit);
+}
+
 void TMaskModel::Select(int Start, int Length) {
   Start = std::clamp(Start, 0, CellCount);
   Length = std::clamp(Length, 0, CellCount - Start);

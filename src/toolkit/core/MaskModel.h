@@ -26,6 +26,8 @@ public:
 
   // Puts the one-cell cursor on Cell (0..CellCount; CellCount is after the last cell).
   void PlaceCursor(int Cell);
+  // The cell after the last digit: the first cell when all are blank, CellCount when the last holds one.
+  int AfterLastDigit() const;
   // Selects Length cells from Start; fewer than two cells is the one-cell cursor on Start.
   void Select(int Start, int Length);
   void SelectAll() { Select(0, CellCount); }

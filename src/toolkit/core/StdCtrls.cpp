@@ -1,6 +1,7 @@
 // TLabel, sized to its caption, and TMemo, whose text is owned by its native view and appended to at the end.
 #include "StdCtrls.h"
 
+#include "ControlClass.h"
 #include "SysUtils.h"
 #include "SystemServices.h"
 #include "WidgetSet.h"
@@ -79,4 +80,23 @@ TAccessibility TMemo::Accessibility() const {
 
 bool TMemo::WantsKey(TKey Key, TShiftState Shift) const {
   return Key != vkTab && Key != vkEscape && !Shift.Alt;
+}
+
+TControlClass LabelClass() {
+  return {"TLabel", [](std::string Name) { return std::make_unique<TLabel>(std::move(Name)); }, {}};
+}
+
+TControlClass MemoClass() {
+  return {"TMemo",
+          [](std::string Name) { return std::make_unique<TMemo>(std::move(Name)); },
+          {TextSetting<TMemo>(
+               "Lines",
+               [](TMemo& Memo, const std::string& Lines) { Memo.SetText(Lines + std::string(sLineBreak)); }),
+           EnumSetting<TMemo, TScrollStyle>("ScrollBars",
+                                            {{"ssNone", ssNone},
+                                             {"ssHorizontal", ssHorizontal},
+                                             {"ssVertical", ssVertical},
+                                             {"ssBoth", ssBoth}},
+                                            [](TMemo& Memo, TScrollStyle Style) { Memo.ScrollBars = Style; }),
+           FlagSetting<TMemo>("WordWrap", [](TMemo& Memo, bool Wrap) { Memo.WordWrap = Wrap; })}};
 }

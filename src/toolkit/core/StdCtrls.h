@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct TControlClass;
+
 // A static caption. With AutoSize it takes the size of its text in its font; along an aligned side it
 // keeps the size its alignment gives (a top banner keeps the full width and takes the text's height).
 class TLabel : public TControl {
@@ -42,6 +44,7 @@ public:
   void AnnounceAppended() override;
   TAccessibility Accessibility() const override;
   bool TypesText() const override { return true; }
+  bool ViewEditsText() const override { return true; }
 
   // The memo keeps every key for itself but Tab, Escape and Alt combinations.
   bool WantsKey(TKey Key, TShiftState Shift) const override;
@@ -52,3 +55,8 @@ private:
 
 // The caption of the unaligned label just before a control in its parent, which names it.
 std::string LabelCaptionFor(const TControl& Control);
+
+// The classes as window definitions name them: a label takes the common settings; a memo also its
+// Lines (its initial lines, separated by line breaks), ScrollBars and WordWrap.
+TControlClass LabelClass();
+TControlClass MemoClass();

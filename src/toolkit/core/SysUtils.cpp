@@ -1,4 +1,4 @@
-// String helpers: trimming, strict decimal conversion and UTF-8 characters.
+// String helpers: trimming, strict decimal conversion, UTF-8 characters and captions' mnemonics.
 #include "SysUtils.h"
 
 #include <limits>
@@ -46,4 +46,25 @@ std::size_t Utf8CharLength(std::string_view Text, std::size_t Index) {
   for (std::size_t Next = Index + 1; Next < Index + Length; ++Next)
     if ((static_cast<unsigned char>(Text[Next]) & 0xC0) != 0x80) return 1;
   return Length;
+}
+
+char MnemonicOf(std::string_view Caption) {
+  for (std::size_t Index = 0; Index + 1 < Caption.size(); ++Index) {
+    if (Caption[Index] != '&') continue;
+    const char Next = Caption[++Index];
+    if (Next == '&') continue;
+    const bool Letter = (Next >= 'a' && Next <= 'z') || (Next >= 'A' && Next <= 'Z');
+    if (Letter) return static_cast<char>(Next & ~0x20);
+    return Next >= '0' && Next <= '9' ? Next : 0;
+  }
+  return 0;
+}
+
+std::string WithoutMnemonicMarks(std::string_view Caption) {
+  std::string Shown;
+  for (std::size_t Index = 0; Index < Caption.size(); ++Index) {
+    if (Caption[Index] == '&' && ++Index == Caption.size()) break;
+    Shown += Caption[Index];
+  }
+  return Shown;
 }

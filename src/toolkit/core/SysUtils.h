@@ -34,3 +34,10 @@ std::string IntToStr(std::int64_t Value);
 // Bytes in the UTF-8 character at Index (Index < Text.size()). A malformed sequence counts its first
 // byte as a character of its own, so any byte string splits into characters.
 std::size_t Utf8CharLength(std::string_view Text, std::size_t Index);
+
+// The mnemonic of a caption: the character after a single '&', in upper case, or 0 when there is
+// none. "&&" stands for one ampersand shown, so "Save && &Quit" has the mnemonic Q. Only letters and
+// digits can be mnemonics, as only their keys are offered as such.
+char MnemonicOf(std::string_view Caption);
+// The caption as it shows: each "&&" one ampersand, every other '&' left out.
+std::string WithoutMnemonicMarks(std::string_view Caption);

@@ -88,6 +88,16 @@ struct TAccessibility {
   bool Focused = false;
 };
 
+// What a control shows of itself beside its text and place: pushed in, checked, a selection in its
+// text (Length 0 is a caret).
+struct TControlState {
+  bool Pushed = false;
+  bool Checked = false;
+  int SelStart = 0;
+  int SelLength = 0;
+  bool operator==(const TControlState&) const = default;
+};
+
 struct TSize {
   int Width = 0;
   int Height = 0;

@@ -27,11 +27,11 @@ public:
   virtual bool LastLineEmpty(const TControl& Control) = 0;
   // Adds Text at the very end of an editable text, whatever its caret or selection.
   virtual void AppendText(TControl& Control, const std::string& Text) = 0;
-  // Shows a selection (Length 0 is a caret) in an edit view.
-  virtual void SetSelection(TControl& Control, int Start, int Length) = 0;
+  // The outer width an edit view needs to show Text whole in its own font.
+  virtual int WidthToShow(const TControl& Control, const std::string& Text) = 0;
   virtual void SetFocus(TControl& Control) = 0;
-  // Shows a button pushed in (while Space is held on it) or released.
-  virtual void SetPushed(TControl& Control, bool Pushed) = 0;
+  // Shows the control's State() as its class shows it: a button pushed in, an edit's selection.
+  virtual void ShowState(TControl& Control) = 0;
   // Shows or hides the vertical scroll bar of a form over Range pixels (0 hides it).
   virtual void SetScrollRange(TForm& Form, int Range) = 0;
   // Tells assistive technology a short sentence, as from the control (a live region).

@@ -75,14 +75,14 @@ TRect THeadlessWidgetSet::Bounds(const TControl& Control) const {
   return View(Control).Bounds;
 }
 int THeadlessWidgetSet::SelStart(const TControl& Control) const {
-  return View(Control).SelStart;
+  return View(Control).State.SelStart;
 }
 int THeadlessWidgetSet::SelLength(const TControl& Control) const {
-  return View(Control).SelLength;
+  return View(Control).State.SelLength;
 }
 
 void THeadlessWidgetSet::CreateHandle(TControl& Control) {
-  FViews[&Control] = {Control.Text(), Control.BoundsRect(), 0, 0};
+  FViews[&Control] = {Control.Text(), Control.BoundsRect(), Control.State()};
   CreationOrder.push_back(Control.Name());
   FStacks[Control.Parent()].push_back(&Control);
   Control.SetHandle(reinterpret_cast<void*>(static_cast<std::intptr_t>(FNextHandle++)));
@@ -133,18 +133,18 @@ void THeadlessWidgetSet::AppendText(TControl& Control, const std::string& Text) 
   Log.push_back("append:" + Control.Name() + ":" + Text);
 }
 
-void THeadlessWidgetSet::SetSelection(TControl& Control, int Start, int Length) {
-  FViews[&Control].SelStart = Start;
-  FViews[&Control].SelLength = Length;
+// The view takes the control's state; a change of look is logged.
+void THeadlessWidgetSet::ShowState(TControl& Control) {
+  TControlState& Shown = FViews[&Control].State;
+  const TControlState Now = Control.State();
+  if (Now.Pushed != Shown.Pushed) Log.push_back((Now.Pushed ? "pushed:" : "released:") + Control.Name());
+  if (Now.Checked != Shown.Checked) Log.push_back((Now.Checked ? "checked:" : "unchecked:") + Control.Name());
+  Shown = Now;
 }
 
 void THeadlessWidgetSet::SetFocus(TControl& Control) {
   Focus = &Control;
   Log.push_back("focus:" + Control.Name());
-}
-
-void THeadlessWidgetSet::SetPushed(TControl& Control, bool Pushed) {
-  Log.push_back((Pushed ? "pushed:" : "released:") + Control.Name());
 }
 
 void THeadlessWidgetSet::SetScrollRange(TForm&, int Range) {
@@ -163,6 +163,10 @@ TSize THeadlessWidgetSet::TextExtent(const TFont& Font, const std::string& Text)
   if (MeasureText) return MeasureText(Font, Text);
   const auto Chars = std::count_if(Text.begin(), Text.end(), [](char Byte) { return (Byte & 0xC0) != 0x80; });
   return {static_cast<int>(Chars) * Font.Height / 2, (Font.Height * 29 + 12) / 24};
+}
+
+int THeadlessWidgetSet::WidthToShow(const TControl& Control, const std::string& Text) {
+  return TextExtent(Control.EffectiveFont(), Text).Width + EditChrome;
 }
 
 void THeadlessWidgetSet::Announce(TControl& Control, const std::string& Text) {
@@ -217,8 +221,8 @@ void THeadlessWidgetSet::KeyUp(TForm& Form, TKey Key) {
 void THeadlessWidgetSet::KeyDown(TForm& Form, TKey Key, TShiftState Shift) {
   Application->Dispatch([&] {
     if (Form.DoKeyDown(Key, Shift)) return;
-    // Keys the form leaves to the native control: the memo's Enter inserts a line break.
-    if (Key == vkReturn && Form.ActiveControl() && Form.ActiveControl()->ClassName() == std::string("TMemo"))
+    // Keys the form leaves to a native view that edits text: Enter inserts a line break.
+    if (Key == vkReturn && Form.ActiveControl() && Form.ActiveControl()->ViewEditsText())
       FViews[Form.ActiveControl()].Text += sLineBreak;
   });
 }
@@ -227,7 +231,7 @@ void THeadlessWidgetSet::TypeChar(TForm& Form, char32_t Char) {
   Application->Dispatch([&] {
     TWinControl* Target = Form.ActiveControl();
     if (!Target || Target->DoChar(Char)) return;
-    if (Target->ClassName() == std::string("TMemo") && Char < 0x80) // the native memo types at its end
+    if (Target->ViewEditsText() && Char < 0x80) // the native view types at its end
       FViews[Target].Text += static_cast<char>(Char);
   });
 }

@@ -18,7 +18,7 @@ class THeadlessWidgetSet : public TWidgetSet, public TSystemServices {
 public:
   // Every visible effect in order: "beep", "caption:T", "text:NAME:T" (a control's text set),
   // "append:NAME:T" (text added at the end), "focus:NAME", "msgbox:T", "error:T", "terminate",
-  // "pushed:NAME", "released:NAME", "box-to-front".
+  // "pushed:NAME", "released:NAME", "checked:NAME", "unchecked:NAME", "box-to-front".
   std::vector<std::string> Log;
   // What was announced to assistive technology, as "CONTROL: TEXT".
   std::vector<std::string> Announcements;
@@ -39,6 +39,9 @@ public:
   // Font metrics; tests may replace the stand-ins.
   std::function<TSize(const TFont& Font, const std::string& Text)> MeasureText;
   std::function<int(const TFont& Font)> MeasureDigit;
+  // What an edit view takes beside its text: a sunken edge and margins of 2 and 1 pixels a side, as the
+  // number field's under Wine with MS Sans Serif.
+  int EditChrome = 6;
   const TControl* Focus = nullptr;
   int SelStart(const TControl& Control) const;
   int SelLength(const TControl& Control) const;
@@ -65,9 +68,9 @@ public:
   std::string GetText(const TControl& Control) override;
   bool LastLineEmpty(const TControl& Control) override;
   void AppendText(TControl& Control, const std::string& Text) override;
-  void SetSelection(TControl& Control, int Start, int Length) override;
+  int WidthToShow(const TControl& Control, const std::string& Text) override;
   void SetFocus(TControl& Control) override;
-  void SetPushed(TControl& Control, bool Pushed) override;
+  void ShowState(TControl& Control) override;
   void SetScrollRange(TForm& Form, int Range) override;
 
   // TSystemServices
@@ -93,8 +96,7 @@ private:
   struct TView {
     std::string Text;
     TRect Bounds;
-    int SelStart = 0;
-    int SelLength = 0;
+    TControlState State;
   };
   const TView& View(const TControl& Control) const;
   std::map<const TControl*, TView> FViews;

@@ -89,6 +89,9 @@ public:
     (void)Registered;
     return L"TBitBtn";
   }
+  void ShowState(const TControl& Control, HWND Window) const override {
+    ::SendMessageW(Window, BM_SETSTATE, Control.State().Pushed, 0);
+  }
   bool DrawItem(TControl& Control, const DRAWITEMSTRUCT& Item) const override {
     const auto& Button = static_cast<const TBitBtn&>(Control);
     PaintBitBtn(Button, Item, Button.ShowsDefaultFrame());

@@ -22,6 +22,8 @@ public:
   virtual void Created(TControl& /*Control*/, HWND /*Window*/) const {}
   // Paints an owner-drawn window, asked by its parent; false when the class draws itself.
   virtual bool DrawItem(TControl& /*Control*/, const DRAWITEMSTRUCT& /*Item*/) const { return false; }
+  // Shows the control's State() (a button pushed in, an edit's selection).
+  virtual void ShowState(const TControl& /*Control*/, HWND /*Window*/) const {}
   // The native text changed, reported by the parent (EN_CHANGE), and not by the program.
   virtual void TextChanged(TControl& /*Control*/, HWND /*Window*/) const {}
 

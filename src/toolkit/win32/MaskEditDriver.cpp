@@ -196,6 +196,10 @@ public:
     return L"TMaskEdit";
   }
   void Created(TControl&, HWND Window) const override { SwitchOffInputMethod(Window); }
+  void ShowState(const TControl& Control, HWND Window) const override {
+    const TControlState State = Control.State();
+    ShowEditSelection(Window, State.SelStart, State.SelStart + State.SelLength);
+  }
   // Whatever changed the field's text behind its model, the model's cells come back.
   void TextChanged(TControl&, HWND Window) const override { ::PostMessageW(Window, ShowCellsMessage, 0, 0); }
 };

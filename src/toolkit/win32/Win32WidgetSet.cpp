@@ -82,16 +82,32 @@ void TWin32WidgetSet::AppendText(TControl& Control, const std::string& Text) {
   QueueAppend(Control, Widen(Text));
 }
 
-void TWin32WidgetSet::SetSelection(TControl& Control, int Start, int Length) {
-  ShowEditSelection(HandleOf(Control), Start, Start + Length);
+// The edit draws its text inside its formatting rectangle, which its margins and frame surround.
+int TWin32WidgetSet::WidthToShow(const TControl& Control, const std::string& Text) {
+  const HWND Edit = HandleOf(Control);
+  const std::wstring Wide = Widen(Text);
+  const HDC Dc = ::GetDC(Edit);
+  const HGDIOBJ Old = ::SelectObject(Dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(Edit, WM_GETFONT, 0, 0)));
+  SIZE Extent{};
+  ::GetTextExtentPoint32W(Dc, Wide.c_str(), static_cast<int>(Wide.size()), &Extent);
+  ::SelectObject(Dc, Old);
+  ::ReleaseDC(Edit, Dc);
+  RECT Outer{};
+  RECT Client{};
+  RECT Format{};
+  ::GetWindowRect(Edit, &Outer);
+  ::GetClientRect(Edit, &Client);
+  ::SendMessageW(Edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&Format));
+  const int Around = (Outer.right - Outer.left) - (Format.right - Format.left);
+  return static_cast<int>(Extent.cx) + Around;
 }
 
 void TWin32WidgetSet::SetFocus(TControl& Control) {
   ::SetFocus(HandleOf(Control));
 }
 
-void TWin32WidgetSet::SetPushed(TControl& Control, bool Pushed) {
-  ::SendMessageW(HandleOf(Control), BM_SETSTATE, Pushed, 0);
+void TWin32WidgetSet::ShowState(TControl& Control) {
+  DriverOf(Control).ShowState(Control, HandleOf(Control));
 }
 
 void TWin32WidgetSet::SetScrollRange(TForm& Form, int Range) {

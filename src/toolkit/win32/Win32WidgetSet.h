@@ -13,9 +13,9 @@ public:
   std::string GetText(const TControl& Control) override;
   bool LastLineEmpty(const TControl& Control) override;
   void AppendText(TControl& Control, const std::string& Text) override;
-  void SetSelection(TControl& Control, int Start, int Length) override;
+  int WidthToShow(const TControl& Control, const std::string& Text) override;
   void SetFocus(TControl& Control) override;
-  void SetPushed(TControl& Control, bool Pushed) override;
+  void ShowState(TControl& Control) override;
   void SetScrollRange(TForm& Form, int Range) override;
   void Announce(TControl& Control, const std::string& Text) override;
 };

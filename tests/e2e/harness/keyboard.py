@@ -41,6 +41,15 @@ def hold(display, xid, key, seconds):
         _xdotool(display, "keyup", key)
 
 
+def key_down(display, xid, key):
+    """Presses a key in the X window xid and leaves it down until key_up."""
+    _xdotool(display, "windowfocus", "--sync", str(xid), "keydown", key)
+
+
+def key_up(display, key):
+    _xdotool(display, "keyup", key)
+
+
 def drag(display, start, end):
     """Presses the left button at one screen point, moves to another and releases it there."""
     move = [] if _pointer(display) == start else ["mousemove", "--sync", *map(str, start)]
