@@ -45,3 +45,6 @@ fi
 
 # The emulator of Wine's 32-bit loader, where the kernel runs no 32-bit Linux code.
 "$(dirname "$0")/install-qemu-i386.sh"
+
+# The Debian 13 root in which the PE32 is tested a second time, under Wine 10.
+"$(dirname "$0")/install-wine10-root.sh"

@@ -55,7 +55,8 @@ def main(names):
             tested += f", its Wine prefix made in {session().prefix_seconds:.0f} s"
     except Exception as error:  # the environment itself failed: nothing can run
         print(f"e2e: cannot set up the test environment: {error}", file=sys.stderr)
-        summarise(f"E2E_ARCH={os.environ.get('E2E_ARCH', '')}: no test ran ({error})", 0, 1, started)
+        pass_name = f"E2E_ARCH={os.environ.get('E2E_ARCH', '')} E2E_WINE={os.environ.get('E2E_WINE', '')}"
+        summarise(f"{pass_name}: no test ran ({error})", 0, 1, started)
         print("0 passed, 1 failed")
         return 1
     runner = unittest.TextTestRunner(verbosity=2, resultclass=CountingResult, stream=sys.stdout)

@@ -7,8 +7,9 @@ import shutil
 import time
 import unittest
 
-from harness.build import HERE, OUT, build_uia_stub, build_windows_helper
+from harness.build import OUT, build_planted_dll, build_uia_stub
 from harness.cases import BLANK_FIELD, SessionTest, SharedProgramTest
+from harness.pe import PeFile
 from harness.polling import stretched, wait_equal, wait_until
 from harness.program import BOX_CLASS, Program
 
@@ -20,6 +21,21 @@ PROMPT = "Введите натуральное число:"
 OUTPUT_NAME = "Результаты разложения"
 REPORT_360 = ("\r\nЧисло 360 разлагается на множители :\r\n"
               "2 в степени 3\r\n3 в степени 2\r\n5 в степени 1\r\n")
+
+
+def system_folder(session):
+    """The prefix's system folder for the program's bitness."""
+    windows = os.path.join(session.wine.prefix, "drive_c", "windows")
+    wow = os.path.join(windows, "syswow64")
+    return wow if session.arch == "i686" and os.path.isdir(wow) else os.path.join(windows, "system32")
+
+
+def has_notification_event(session):
+    """Whether the system's UIAutomationCore exports UiaRaiseNotificationEvent, as Windows 10 1709 and
+    later and Wine 10 do and Wine 8 does not (docs/wine-differences.md, "UI Automation's notification")."""
+    library = os.path.join(system_folder(session), "uiautomationcore.dll")
+    original = library + ".e2e-original"  # the system's own while a stand-in is in place
+    return "UiaRaiseNotificationEvent" in PeFile(original if os.path.exists(original) else library).exports()
 
 
 class AccessibilityTest(SharedProgramTest):
@@ -101,6 +117,10 @@ class AccessibilityTest(SharedProgramTest):
 
     def test_reports_and_refusals_are_announced_once(self):
         program = self.program
+        # Where UI Automation has the notification event, a report goes there (UiaNotificationTest
+        # shows what it carries) and no live-region event is raised.
+        live_region = [] if has_notification_event(self.session) else [
+            (EVENT_OBJECT_LIVEREGIONCHANGED, program.memo, OBJID_CLIENT, 0)]
         self.probe.events(0)  # forget earlier events
         for typed, sentence in [
                 ("360", "Число 360 разлагается на множители : 2 в степени 3, 3 в степени 2, 5 в степени 1"),
@@ -115,8 +135,9 @@ class AccessibilityTest(SharedProgramTest):
                     program.press("Return", hwnd=box.hwnd)
                     program.wait_box_gone(box)
                 wait_equal(lambda: program.text(program.field), BLANK_FIELD, 10, "the field cleared")
-                events = wait_until(lambda: self.probe.events(200), 5, "the announcement's event")
-                self.assertEqual(events, [(EVENT_OBJECT_LIVEREGIONCHANGED, program.memo, OBJID_CLIENT, 0)])
+                if live_region:
+                    events = wait_until(lambda: self.probe.events(200), 5, "the announcement's event")
+                    self.assertEqual(events, live_region)
                 self.assertEqual(self.facts(program.memo).description, sentence)
                 self.assertEqual(self.probe.events(300), [], "announced once")
 
@@ -146,8 +167,7 @@ class PlantedDllTest(SessionTest):
 
     def test_dlls_beside_the_exe_are_not_loaded(self):
         arch = self.session.arch
-        planted = build_windows_helper(arch, [os.path.join(HERE, "PlantedDll.cpp")],
-                                       os.path.join(OUT, arch, "PlantedDll.dll"), flags=["-shared", "-Wl,--kill-at"])
+        planted = build_planted_dll(arch)
         folder = os.path.join(OUT, arch, "downloads")
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
@@ -168,14 +188,12 @@ class PlantedDllTest(SessionTest):
 
 
 class UiaNotificationTest(SessionTest):
-    """Wine has no UiaRaiseNotificationEvent, so the program falls back to the live-region event there. A
-    stand-in UIAutomationCore.dll in the prefix's system folder shows what the program hands UI Automation
-    where Windows has the notification event."""
+    """Wine 8 has no UiaRaiseNotificationEvent, so the program falls back to the live-region event there.
+    A stand-in UIAutomationCore.dll in the prefix's system folder shows what the program hands UI
+    Automation where the system has the notification event (Windows 10 1709 and later, Wine 10)."""
 
     def install_stub(self):
-        windows = os.path.join(self.session.wine.prefix, "drive_c", "windows")
-        wow = os.path.join(windows, "syswow64")
-        system = wow if self.session.arch == "i686" and os.path.isdir(wow) else os.path.join(windows, "system32")
+        system = system_folder(self.session)
         target = os.path.join(system, "uiautomationcore.dll")
         original = target + ".e2e-original"
         if not os.path.exists(original):

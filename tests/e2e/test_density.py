@@ -5,10 +5,12 @@ from dataclasses import dataclass
 
 from harness.program import Program
 from harness.session import session
+from harness.wine import wine_version
 
 DENSITIES = (96, 120, 144, 192)
 OUTER_SIZE = (440, 320)
 WM_SETTEXT = 0x000C
+SYSTEM_AWARE = 1  # DPI_AWARENESS_SYSTEM_AWARE
 DIGITS = "4" * 10  # a full field (the digits of these fonts share one width)
 
 
@@ -23,6 +25,7 @@ class Layout:
     texts: dict  # hwnd: (text width, line height) in the window's own font, for windows with a text
     first_cell: int  # the field's first character's left edge on screen, with ten digits in it
     last_cell_end: int  # where its tenth character ends on screen
+    window_dpi: tuple  # the density the system made the window for and its awareness, or None
 
     def client_size(self, hwnd):
         return self.window.client_size if hwnd == self.hwnd else self.infos[hwnd].client_size
@@ -81,9 +84,13 @@ class DensityTest(unittest.TestCase):
     @classmethod
     def read_layout(cls, dpi):
         cls.probe.set_density(dpi)
+        with cls.session.probe_started_now() as probe:
+            return cls.read_program(probe)
+
+    @classmethod
+    def read_program(cls, probe):
         program = Program(cls.session)
         try:
-            probe = cls.probe
             children = program.children
             texts = {child.hwnd: probe.glyphs(child.hwnd)[2:4] for child in children
                      if child.text.strip() and child.cls != "TMemo"}
@@ -94,9 +101,20 @@ class DensityTest(unittest.TestCase):
             first = probe.char_position(field, 0)[0]
             last = probe.char_position(field, len(DIGITS) - 1)[0] + texts[field][0] // len(DIGITS)
             return Layout(probe.screen()[:2], program.hwnd, program.info(), children,
-                          {child.hwnd: probe.info(child.hwnd) for child in children}, texts, first, last)
+                          {child.hwnd: probe.info(child.hwnd) for child in children}, texts, first, last,
+                          probe.window_dpi(program.hwnd))
         finally:
             program.stop()
+
+    # The manifest declares the program system aware: the system gives it the real density, which it
+    # scales to itself, instead of stretching a 96-dpi picture of it.
+    def test_the_system_makes_the_window_for_the_density_as_system_aware(self):
+        if wine_version() == "8.0":
+            self.skipTest("Wine 8 keeps no window's density: it answers 96 and per-monitor awareness for every "
+                          "window (docs/wine-differences.md, \"A window's density and awareness\")")
+        for dpi, layout in self.layouts.items():
+            with self.subTest(dpi=dpi):
+                self.assertEqual(layout.window_dpi, (dpi, SYSTEM_AWARE))
 
     def test_the_window_keeps_its_outer_size_centred_on_the_screen(self):
         for dpi, layout in self.layouts.items():

@@ -42,7 +42,8 @@ class ExeNameTest(SessionTest):
     # GetModuleFileName cuts a path at the buffer it is given: the title must still be the file's name.
     def test_title_whatever_the_length_of_the_path(self):
         if self.session.arch == "i686":
-            self.skipTest("Wine does not start a PE32 from a path longer than 260 characters")
+            self.skipTest("Wine (8 and 10 alike) does not start a PE32 from a path longer than 260 characters "
+                          "(docs/wine-differences.md)")
         folder = tempfile.mkdtemp(prefix="e2e-long-path-")
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         deep = os.path.join(folder, *["a-folder-whose-name-is-long-enough-to-add-up-quickly"] * 6)

@@ -20,22 +20,26 @@ class FieldWidthTest(SessionTest):
             for dpi in DENSITIES:
                 with self.subTest(locale=locale, dpi=dpi):
                     self.probe.set_density(dpi)
-                    program = Program(self.session, locale=locale)
-                    self.addCleanup(program.stop)
-                    self.check_digits_in_view(program)
-                    program.stop()
+                    # Read by a probe started under the density, as the program is (Wine 10 maps
+                    # coordinates between processes of different densities: docs/wine-differences.md).
+                    with self.session.probe_started_now() as probe:
+                        program = Program(self.session, locale=locale)
+                        try:
+                            self.check_digits_in_view(program, probe)
+                        finally:
+                            program.stop()
 
-    def check_digits_in_view(self, program):
+    def check_digits_in_view(self, program, probe):
         field = program.field
         program.type(DIGITS)
         program.press("Home")
-        wait_equal(lambda: self.probe.selection(field), (0, 1), 5, "the cursor on the first cell")
+        wait_equal(lambda: probe.selection(field), (0, 1), 5, "the cursor on the first cell")
         self.assertEqual(program.text(field), DIGITS)
         # The text's width in the field's own font and where its first character stands, both read
         # inside the program's process, against the field's client area.
-        text_width = self.probe.glyphs(field)[2]
-        info = self.probe.info(field)
-        first = self.probe.char_position(field, 0)[0] - info.client_origin[0]
+        text_width = probe.glyphs(field)[2]
+        info = probe.info(field)
+        first = probe.char_position(field, 0)[0] - info.client_origin[0]
         self.assertGreaterEqual(first, 0, "the first cell is scrolled out of view")
         self.assertLessEqual(first + text_width, info.client_size[0],
                              f"ten digits of {text_width} pixels from {first} in {info.client_size[0]}")

@@ -49,9 +49,11 @@ class StartupTest(SharedProgramTest):
 
     def test_layout_stacks_banner_output_prompt_and_buttons(self):
         # The banner's height is its text's (checked with the labels); the rest is the definition's.
+        # The definition gives the outer size (held above); the client area is what the system's frame
+        # and caption leave of it: 432 x 293 under Wine 8 (a 19-pixel caption), 432 x 286 under Wine 10
+        # (26), another on Windows 10 (docs/wine-differences.md, "The caption's height").
         program = self.program
         width, height = program.info().client_size
-        self.assertEqual((width, height), (432, 293))
         banner = next(child for child in program.controls("TLabel") if child.parent == program.hwnd).bounds
         memo = program.control("TMemo").bounds
         prompt_panel = self._panel_of("TMaskEdit")

@@ -69,6 +69,12 @@ def build_uia_stub(arch):
     return target
 
 
+def build_planted_dll(arch):
+    """PlantedDll.dll: a stand-in that marks each load of it with a file beside itself."""
+    return build_windows_helper(arch, [os.path.join(HERE, "PlantedDll.cpp")], os.path.join(OUT, arch, "PlantedDll.dll"),
+                                flags=["-shared", "-Wl,--kill-at"])
+
+
 def build_bell_counter():
     source = os.path.join(HERE, "BellCount.c")
     target = os.path.join(OUT, "BellCount")
@@ -105,3 +111,19 @@ def native_exe(program, name):
     if not os.path.exists(exe):
         raise AssertionError(f"{exe} is missing: it is built with the Windows presets")
     return exe
+
+
+def build_all(arch):
+    """Everything a run for the architecture builds, so that a run inside a root without compilers
+    (tests/e2e/wine10-root.sh) finds it fresh."""
+    build_program(arch)
+    for helper_arch in sorted({"x86_64", arch}):
+        build_probe(helper_arch)
+    build_uia_stub(arch)
+    build_planted_dll(arch)
+    build_bell_counter()
+
+
+if __name__ == "__main__":
+    # Usage: build.py ARCH (i686 or x86_64)
+    build_all(sys.argv[1])

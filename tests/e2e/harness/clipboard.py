@@ -23,9 +23,13 @@ class XClipboard:
         self._owner.stdin.close()
 
     def read(self):
-        """The selection's text as its owner converts it, or None when nobody owns it."""
-        result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self._env, capture_output=True,
-                                timeout=10, check=False)
+        """The selection's text as its owner converts it, or None when nobody owns it or the owner has
+        not answered within 10 s (a busy machine, an emulated program): a caller polls again."""
+        try:
+            result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self._env, capture_output=True,
+                                    timeout=10, check=False)
+        except subprocess.TimeoutExpired:
+            return None
         return result.stdout.decode("utf-8") if result.returncode == 0 else None
 
     def stop(self):

@@ -3,7 +3,7 @@ import struct
 
 MACHINES = {0x014C: "x86", 0x8664: "amd64"}  # IMAGE_FILE_MACHINE_I386, _AMD64
 RT_MANIFEST = 24
-RESOURCE_DIRECTORY = 2  # the index of the resource table among the optional header's data directories
+EXPORT_DIRECTORY, RESOURCE_DIRECTORY = 0, 2  # indices of the export and resource tables among the data directories
 
 
 class PeFile:
@@ -17,6 +17,7 @@ class PeFile:
         optional = header + 24
         magic = struct.unpack_from("<H", self.data, optional)[0]
         directories = optional + (96 if magic == 0x10B else 112)  # PE32 or PE32+
+        self.exports_rva = struct.unpack_from("<I", self.data, directories + 8 * EXPORT_DIRECTORY)[0]
         self.resources_rva = struct.unpack_from("<I", self.data, directories + 8 * RESOURCE_DIRECTORY)[0]
         self.sections = []
         for index in range(sections):
@@ -34,6 +35,19 @@ class PeFile:
             if start <= rva < start + size:
                 return raw + rva - start
         raise ValueError(f"RVA {rva:#x} lies in no section")
+
+    def exports(self):
+        """The names the file exports, as GetProcAddress finds them."""
+        if not self.exports_rva:
+            return set()
+        table = self._offset(self.exports_rva)
+        count, names_rva = struct.unpack_from("<I4xI", self.data, table + 24)
+        names = self._offset(names_rva)
+        result = set()
+        for index in range(count):
+            start = self._offset(struct.unpack_from("<I", self.data, names + 4 * index)[0])
+            result.add(self.data[start:self.data.index(b"\0", start)].decode("ascii"))
+        return result
 
     def _entries(self, directory):
         """A resource directory's entries as (id or name offset, is_directory, offset in the table)."""

@@ -228,6 +228,12 @@ class Probe:
     def digit_height(self, font_height, face="MS Sans Serif"):
         return int(self.ask(f"screen {font_height} {face}")[0].split(" ")[3])
 
+    def window_dpi(self, hwnd):
+        """(density the window was made for, its process's awareness: 0 unaware, 1 system, 2 per
+        monitor), or None where the system keeps neither."""
+        answer = self.ask(f"windpi {hwnd}")[0]
+        return None if answer == "none" else tuple(int(word) for word in answer.split())
+
     def screen(self):
         width, height, dpi, _ = self.ask("screen 11 MS Sans Serif")[0].split(" ")
         return int(width), int(height), int(dpi)

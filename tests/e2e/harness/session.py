@@ -1,5 +1,6 @@
 """The test session: one X screen, one Wine prefix, one probe and one bell counter for the whole run."""
 import atexit
+import contextlib
 import fcntl
 import os
 import shutil
@@ -10,12 +11,19 @@ from . import polling
 from .bells import BellCounter
 from .build import OUT, REPO, build_bell_counter, build_probe, build_program
 from .probe import Probe
-from .wine import Wine, how_wine32_runs, i386_emulator, pick_loader
+from .wine import Wine, how_wine32_runs, how_wine64_runs, i386_emulator, pick_loader, wine_version
 from .xserver import VirtualScreen, screen_size
 
 # A prefix per exe: the PE32's is made where Wine's 32-bit loader runs, which gives it its 32-bit side.
-PREFIXES = {"x86_64": os.path.join(REPO, "build", "wine-prefix"),
-            "i686": os.path.join(REPO, "build", "wine-prefix-pe32")}
+PREFIXES = {"x86_64": "wine-prefix", "i686": "wine-prefix-pe32"}
+# Debian 12's Wine keeps the plain names; another Wine has prefixes of its own (a Wine upgrades a
+# prefix it starts in, which the other Wine would then run in).
+HOST_WINE = "8.0"
+
+
+def prefix_path(arch, version):
+    name = PREFIXES[arch] if version == HOST_WINE else PREFIXES[arch].replace("wine-", f"wine{version.split('.')[0]}-")
+    return os.path.join(REPO, "build", name)
 # Deadlines for an emulated PE32: it starts in a few seconds and answers a key in about half a second.
 EMULATED_SLOWNESS = 4.0
 
@@ -33,6 +41,7 @@ class Session:
         self.probe = None
         self.bells = None
         self._lock = None
+        self._probe_paths = None
 
     def start(self):
         # The lock first: building helpers or touching the prefix during another run would disturb it.
@@ -49,7 +58,7 @@ class Session:
         if not self.display:
             self.screen = VirtualScreen()
             self.display = self.screen.start()
-        prefix = PREFIXES[self.arch]
+        prefix = prefix_path(self.arch, wine_version())
         self.wine = Wine(prefix, self.display, loader)
         self._ensure_prefix()
         if self.virtual_desktop:
@@ -57,11 +66,26 @@ class Session:
             self.wine = Wine(prefix + "-desktop", self.display, loader)
             self.wine.ensure_prefix(template=prefix)
             self.wine.share_virtual_desktop(screen_size(self.display))
+        self._probe_paths = (probe_path, glyph_probe_path)
         self.probe = Probe(self.wine, probe_path, glyph_probe_path=glyph_probe_path)
         # A run cut short in the density test may have left another density behind.
         self.probe.set_density(96)
         self.bells = BellCounter(bell_path, self.display)
         return self
+
+    @contextlib.contextmanager
+    def probe_started_now(self):
+        """A probe started now stands in for the session's while the block runs. A process takes the
+        screen density at its start: one started after a density change sees a program started after
+        it as Windows shows it to every process of a session, in the same pixels (Wine 10 maps a
+        window's coordinates between processes of different densities; Wine 8 does not)."""
+        shared = self.probe
+        self.probe = Probe(self.wine, self._probe_paths[0], glyph_probe_path=self._probe_paths[1])
+        try:
+            yield self.probe
+        finally:
+            self.probe.close()
+            self.probe = shared
 
     def _ensure_prefix(self):
         """Makes the prefix when missing and says how long that took; the PE32 needs its 32-bit side."""
@@ -84,7 +108,7 @@ class Session:
         exe = os.path.relpath(self.exe, REPO)
         if self.arch == "i686":
             return f"{exe}: the PE32 (i686), run {how_wine32_runs()}"
-        return f"{exe}: the 64-bit twin (x86-64), run natively by wine64"
+        return f"{exe}: the 64-bit twin (x86-64), run {how_wine64_runs()}"
 
     def _take_lock(self):
         """Runs sharing the work tree share the prefix too, so they take turns."""

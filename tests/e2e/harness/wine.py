@@ -1,5 +1,6 @@
 """Wine: the loader and how the PE32 runs, the private prefix and starting Windows programs, each under `timeout`."""
 import os
+import re
 import shutil
 import subprocess
 
@@ -52,16 +53,41 @@ def wine32_runs():
         return False
 
 
+def wine_version():
+    """Wine's version, e.g. "8.0" (Debian 12) or "10.0" (Debian 13), from `wine64 --version`."""
+    try:
+        said = subprocess.run([WINE64_LOADER, "--version"], env=_plain_env(), capture_output=True, text=True,
+                              timeout=60, check=False).stdout
+    except (OSError, subprocess.TimeoutExpired):
+        said = ""
+    found = re.match(r"wine-(\d+\.\d+)", said.strip())
+    return found.group(1) if found else "unknown"
+
+
+def _where():
+    # tests/e2e/wine10-root.sh sets E2E_ROOT to name the root it runs in.
+    return f", in a {os.environ['E2E_ROOT']}" if os.environ.get("E2E_ROOT") else ""
+
+
 def how_wine32_runs():
-    """How the PE32 runs here, for the test report."""
+    """How the PE32 runs here and under which Wine, for the test report."""
+    loader = f"Wine {wine_version()}'s 32-bit loader"
     emulator = i386_emulator()
     if not emulator:
-        return "natively by Wine's 32-bit loader"
-    version = subprocess.run([emulator, "--version"], capture_output=True, text=True, check=False).stdout
+        return f"natively by {loader}{_where()}"
+    try:
+        version = subprocess.run([emulator, "--version"], capture_output=True, text=True, check=False).stdout
+    except OSError:  # the machine's handler, not visible inside a root
+        version = ""
     name = " ".join(version.split()[:3]) if version else os.path.basename(emulator)
     # The namespace script sets E2E_I386_NAMESPACE; otherwise the handler is the machine's own.
     where = "in a private user namespace" if os.environ.get("E2E_I386_NAMESPACE") else "registered on this machine"
-    return f"by Wine's 32-bit loader, emulated by {name} {where}"
+    return f"by {loader}, emulated by {name} {where}{_where()}"
+
+
+def how_wine64_runs():
+    """How the 64-bit twin runs here and under which Wine, for the test report."""
+    return f"natively by Wine {wine_version()}'s wine64{_where()}"
 
 
 def pick_loader():

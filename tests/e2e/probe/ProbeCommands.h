@@ -24,6 +24,7 @@ TAnswer CmdText(const TWords& Args);
 TAnswer CmdFocus(const TWords& Args);
 TAnswer CmdXid(const TWords& Args);
 TAnswer CmdScreen(const TWords& Args);
+TAnswer CmdWindowDpi(const TWords& Args);
 TAnswer CmdSel(const TWords& Args);
 TAnswer CmdCharPos(const TWords& Args);
 TAnswer CmdClip(const TWords& Args);

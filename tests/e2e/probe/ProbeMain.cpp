@@ -32,6 +32,7 @@ const TCommand Commands[] = {
     {L"focus", 1, false, CmdFocus},
     {L"xid", 1, false, CmdXid},
     {L"screen", 1, true, CmdScreen},
+    {L"windpi", 1, false, CmdWindowDpi},
     {L"sel", 1, false, CmdSel},
     {L"charpos", 2, false, CmdCharPos},
     {L"clip", 0, false, CmdClip},

@@ -181,6 +181,25 @@ TAnswer CmdScreen(const TWords& Args) {
           std::to_string(Digit.cy)};
 }
 
+// windpi HWND: the density the window was made for and its process's awareness of densities
+// (0 unaware, 1 system aware, 2 per monitor), as the system keeps them; "none" where it keeps neither.
+TAnswer CmdWindowDpi(const TWords& Args) {
+  using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+  using TGetWindowContext = DPI_AWARENESS_CONTEXT(WINAPI*)(HWND);
+  using TGetAwareness = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
+  const HMODULE User = ::GetModuleHandleW(L"user32.dll");
+  const auto DpiOf =
+      reinterpret_cast<TGetDpiForWindow>(reinterpret_cast<void*>(::GetProcAddress(User, "GetDpiForWindow")));
+  const auto ContextOf = reinterpret_cast<TGetWindowContext>(
+      reinterpret_cast<void*>(::GetProcAddress(User, "GetWindowDpiAwarenessContext")));
+  const auto AwarenessOf = reinterpret_cast<TGetAwareness>(
+      reinterpret_cast<void*>(::GetProcAddress(User, "GetAwarenessFromDpiAwarenessContext")));
+  if (!DpiOf || !ContextOf || !AwarenessOf) return {"none"};
+  const HWND Window = ParseWnd(Args.at(0));
+  return {std::to_string(DpiOf(Window)) + " " +
+          std::to_string(static_cast<int>(AwarenessOf(ContextOf(Window))))};
+}
+
 // sel HWND: an edit control's selection as start and end; the end equals the start when nothing is.
 TAnswer CmdSel(const TWords& Args) {
   DWORD_PTR Packed = 0;
