@@ -10,27 +10,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
 
 from harness.build import OUT, build_windows_helper  # noqa: E402
+from harness.cases import factor_report  # noqa: E402
 from harness.polling import wait_equal  # noqa: E402
 from harness.program import Program  # noqa: E402
 from harness.session import Session  # noqa: E402
 
 ES_MULTILINE = 0x0004
 NUMBERS = [2147483647, 360, 1001, 123456789]
-
-
-def report(number):
-    """The block the program appends for number (above 1), factored here by trial division."""
-    lines, divisor, left = [f"Число {number} разлагается на множители :"], 2, number
-    while left > 1:
-        if divisor * divisor > left:
-            divisor = left
-        power = 0
-        while left % divisor == 0:
-            left, power = left // divisor, power + 1
-        if power:
-            lines.append(f"{divisor} в степени {power}")
-        divisor += 1
-    return "\r\n" + "".join(line + "\r\n" for line in lines)
 
 
 class Target:
@@ -45,7 +31,7 @@ class Target:
         probe.chars(self.field, digits)
         shown = digits.ljust(len(self.blank))
         wait_equal(lambda: probe.text(self.field), shown, 10, f"{self.name}'s field")
-        microseconds = probe.latency(self.field, self.memo, report(number))
+        microseconds = probe.latency(self.field, self.memo, factor_report(number))
         wait_equal(lambda: probe.text(self.field), self.blank, 10, f"{self.name}'s field after the report")
         return microseconds / 1000
 

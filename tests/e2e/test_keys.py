@@ -5,7 +5,7 @@ import subprocess
 import unittest
 from dataclasses import dataclass
 
-from harness.cases import BLANK_FIELD, SessionTest, SharedProgramTest
+from harness.cases import BLANK_FIELD, SessionTest, SharedProgramTest, factor_report
 from harness.clipboard import XClipboard
 from harness.polling import wait_equal, wait_until
 
@@ -18,19 +18,6 @@ EM_SETSEL = 0x00B1
 def prime_report(prime):
     """The block the Run command appends for a prime."""
     return f"\r\nЧисло {prime} разлагается на множители :\r\n{prime} в степени 1\r\n"
-
-
-def factor_report(number):
-    """The block the Run command appends for a number above 1."""
-    lines, divisor = [f"Число {number} разлагается на множители :"], 2
-    while number > 1:
-        power = 0
-        while number % divisor == 0:
-            number, power = number // divisor, power + 1
-        if power:
-            lines.append(f"{divisor} в степени {power}")
-        divisor += 1
-    return "\r\n" + "".join(line + "\r\n" for line in lines)
 
 
 def cursor_on(cell):

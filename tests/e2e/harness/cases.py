@@ -10,6 +10,21 @@ INITIAL_MEMO = "Программа разлагает на множители н
 WM_CLOSE = 0x0010
 
 
+def factor_report(number):
+    """The block the program appends for a number above 1, factored here by trial division."""
+    lines, divisor, left = [f"Число {number} разлагается на множители :"], 2, number
+    while left > 1:
+        if divisor * divisor > left:
+            divisor = left
+        power = 0
+        while left % divisor == 0:
+            left, power = left // divisor, power + 1
+        if power:
+            lines.append(f"{divisor} в степени {power}")
+        divisor += 1
+    return "\r\n" + "".join(line + "\r\n" for line in lines)
+
+
 class SessionTest(unittest.TestCase):
     """Tests that start their programs themselves, each ended in cleanup however the test went."""
 
