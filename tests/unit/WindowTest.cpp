@@ -293,6 +293,8 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
       {"parent", RunRow, [](TControlDef& R) { R.Parent = "Panel9"; }, "unknown parent 'Panel9'"},
       {"handler", RunRow, [](TControlDef& R) { Set(R, "OnClick", "bbGoClick"); },
        "unknown handler 'bbGoClick'"},
+      {"close handler", FormRow, [](TControlDef& R) { Set(R, "OnClose", "FormShut"); },
+       "'fmExample' has an unknown handler 'FormShut'"},
       // Settings belong to their class, and each takes values of its own kind.
       {"setting", RunRow, [](TControlDef& R) { Set(R, "Checked", true); },
        "'bbRun' has no setting 'Checked'"},

@@ -111,14 +111,29 @@ TSettingDef EnumSetting(const char* Name, std::vector<std::pair<const char*, TEn
           }};
 }
 
+// The handler a value names in one of the handler tables.
+template <class TEvent>
+const TEvent& NamedHandler(const TSettingContext& C, const std::map<std::string, TEvent, std::less<>>& Table,
+                           const TSettingValue& Value) {
+  const char* const* Text = std::get_if<const char*>(&Value);
+  const std::string Handler = Text && *Text ? *Text : "";
+  const auto It = Table.find(Handler);
+  if (It == Table.end()) throw C.Fault("an unknown handler '" + Handler + "'");
+  return It->second;
+}
+
 // An event bound to a handler by the handler's name.
 template <class TClass>
 TSettingDef EventSetting(const char* Name, void (*Set)(TClass&, const TNotifyEvent&)) {
   return {Name, {}, [=](const TSettingContext& C, const TSettingValue& Value) {
-            const char* const* Text = std::get_if<const char*>(&Value);
-            const std::string Handler = Text && *Text ? *Text : "";
-            const auto It = C.Handlers.Notify.find(Handler);
-            if (It == C.Handlers.Notify.end()) throw C.Fault("an unknown handler '" + Handler + "'");
-            Set(static_cast<TClass&>(C.Control), It->second);
+            Set(static_cast<TClass&>(C.Control), NamedHandler(C, C.Handlers.Notify, Value));
+          }};
+}
+
+// A close event bound the same way.
+template <class TClass>
+TSettingDef CloseEventSetting(const char* Name, void (*Set)(TClass&, const TCloseEvent&)) {
+  return {Name, {}, [=](const TSettingContext& C, const TSettingValue& Value) {
+            Set(static_cast<TClass&>(C.Control), NamedHandler(C, C.Handlers.Close, Value));
           }};
 }

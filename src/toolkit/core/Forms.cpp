@@ -339,15 +339,8 @@ const std::vector<TSettingDef>& FormSettings() {
                         [](TForm& Form, int Height) { Form.DesignTextHeight = Height; }),
       EventSetting<TForm>("OnActivate",
                           [](TForm& Form, const TNotifyEvent& Event) { Form.OnActivate = Event; }),
-      {"OnClose",
-       {},
-       [](const TSettingContext& C, const TSettingValue& Value) {
-         const char* const* Text = std::get_if<const char*>(&Value);
-         const std::string Handler = Text && *Text ? *Text : "";
-         const auto It = C.Handlers.Close.find(Handler);
-         if (It == C.Handlers.Close.end()) throw C.Fault("an unknown handler '" + Handler + "'");
-         static_cast<TForm&>(C.Control).OnClose = It->second;
-       }},
+      CloseEventSetting<TForm>("OnClose",
+                               [](TForm& Form, const TCloseEvent& Event) { Form.OnClose = Event; }),
   };
   return Settings;
 }
