@@ -1,7 +1,7 @@
-// A control class written outside the toolkit: a two-state check box described here alone, loaded
-// from a definition with its own setting, shown (its checked state too) and pressed on the headless
-// backend.
-#include "core/ButtonControl.h"
+// A control class written outside the toolkit (tests/checkbox): a two-state check box loaded from a
+// definition with its own setting, shown (its checked state too), pressed and told to a screen reader
+// on the headless backend.
+#include "CheckBox.h"
 #include "core/FormLoader.h"
 #include "core/WidgetSet.h"
 #include "headless/HeadlessWidgetSet.h"
@@ -9,33 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TCheckBox : public TButtonControl {
-public:
-  using TButtonControl::TButtonControl;
-  const char* ClassName() const override { return "TCheckBox"; }
-  bool Checked = false;
-  TControlState State() const override {
-    TControlState Shown = TButtonControl::State();
-    Shown.Checked = Checked;
-    return Shown;
-  }
-
-protected:
-  // A press turns it over and shows it, then runs OnClick.
-  void Pressed() override {
-    Checked = !Checked;
-    if (Handle()) WidgetSet().ShowState(*this);
-    TButtonControl::Pressed();
-  }
-};
-
-TControlClass CheckBoxClass() {
-  return {"TCheckBox",
-          [](std::string Name) { return std::make_unique<TCheckBox>(std::move(Name)); },
-          {FlagSetting<TCheckBox>("Checked", [](TCheckBox& Box, bool Checked) { Box.Checked = Checked; }),
-           OnClickSetting()}};
-}
 
 class TAgreementForm : public TForm {
 public:
@@ -83,6 +56,12 @@ TEST_F(ControlClass, DefinedOutsideTheToolkitLoadsShowsAndPresses) {
   Headless().PressKey(Form, 'A', {.Alt = true});
   EXPECT_TRUE(Box.Checked);
   EXPECT_EQ(Clicks, 2);
+  // A screen reader hears the state the box keeps.
+  const TAccessibility Facts = Box.Accessibility();
+  EXPECT_EQ(Facts.Role, arCheckButton);
+  EXPECT_TRUE(Facts.Checked);
+  EXPECT_EQ(Facts.Name, "I agree");
+  EXPECT_EQ(Facts.DefaultAction, "Uncheck");
   EXPECT_EQ(Headless().Log, (std::vector<std::string>{"focus:cbAgree", "pushed:cbAgree", "released:cbAgree",
                                                       "unchecked:cbAgree", "checked:cbAgree"}));
 }

@@ -56,6 +56,7 @@ TAccessibility TControl::Accessibility() const {
   TAccessibility Facts;
   Facts.Name = AccessibleName.empty() ? Text() : AccessibleName;
   if (LiveRegion) Facts.Description = FAnnouncement;
+  Facts.Checked = State().Checked;
   return Facts;
 }
 

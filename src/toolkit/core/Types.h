@@ -73,7 +73,7 @@ struct TFont {
 };
 
 // What a control is to assistive technology.
-enum class TAccessibleRole { arClient, arStaticText, arPushButton, arText, arGrouping };
+enum class TAccessibleRole { arClient, arStaticText, arPushButton, arCheckButton, arText, arGrouping };
 using enum TAccessibleRole;
 
 // The facts a screen reader asks of a control; the platform layer only translates them. A text
@@ -86,6 +86,7 @@ struct TAccessibility {
   std::string DefaultAction; // e.g. "Press"; empty: the platform's own answer
   bool Default = false;      // shows the default-button frame
   bool Focused = false;
+  bool Checked = false;
 };
 
 // What a control shows of itself beside its text and place: pushed in, checked, a selection in its

@@ -24,6 +24,7 @@ LONG RoleOf(TAccessibleRole Role) {
   switch (Role) {
   case arStaticText: return ROLE_SYSTEM_STATICTEXT;
   case arPushButton: return ROLE_SYSTEM_PUSHBUTTON;
+  case arCheckButton: return ROLE_SYSTEM_CHECKBUTTON;
   case arText: return ROLE_SYSTEM_TEXT;
   case arGrouping: return ROLE_SYSTEM_GROUPING;
   case arClient: break;
@@ -116,15 +117,16 @@ public:
       return S_OK;
     });
   }
-  // The system's states, with the default and focused states as the core sees them.
+  // The system's states, with the default, focused and checked states as the core sees them.
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* State) override {
     return BoundedCall([&]() -> HRESULT {
       const HRESULT Result = FInner->get_accState(Child, State);
       if (FAILED(Result) || State->vt != VT_I4) return Result;
       const auto Own = Facts(Child);
       if (!Own) return Result;
-      State->lVal &= ~(STATE_SYSTEM_DEFAULT | STATE_SYSTEM_FOCUSED);
+      State->lVal &= ~(STATE_SYSTEM_DEFAULT | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_CHECKED);
       if (Own->Default) State->lVal |= STATE_SYSTEM_DEFAULT;
+      if (Own->Checked) State->lVal |= STATE_SYSTEM_CHECKED;
       if (Own->Focused && ::GetFocus() == FWindow) State->lVal |= STATE_SYSTEM_FOCUSED;
       return Result;
     });

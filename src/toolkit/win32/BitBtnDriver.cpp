@@ -1,8 +1,6 @@
 // The button's native window: the system's button under the toolkit's class name, owner-drawn with
 // its glyph beside the caption and the default-button frame.
-#include "Boundary.h"
-#include "ControlWindows.h"
-#include "Drivers.h"
+#include "SuperclassDriver.h"
 #include "Unicode.h"
 
 #include "core/Buttons.h"
@@ -68,25 +66,11 @@ void PaintBitBtn(const TBitBtn& Button, const DRAWITEMSTRUCT& Item, bool Framed)
   }
 }
 
-WNDPROC BaseButtonProc = nullptr;
-
-LRESULT CALLBACK ButtonProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (LRESULT Answer = 0; AnswerBeforeControl(Window, Message, WParam, LParam, Answer)) return Answer;
-  const LRESULT Result = ::CallWindowProcW(BaseButtonProc, Window, Message, WParam, LParam);
-  if (Message == WM_SETFOCUS) NoteFocus(Window);
-  return Result;
-}
-
-class TBitBtnDriver final : public TWindowDriver {
+// A double click on a button is two presses, so the class takes no double clicks.
+class TBitBtnDriver final : public TSuperclassDriver {
 public:
+  TBitBtnDriver() : TSuperclassDriver(L"BUTTON", L"TBitBtn", false) {}
   TWindowStyle Style(const TControl&) const override { return {ChildStyle | WS_TABSTOP | BS_OWNERDRAW, 0}; }
-  // A double click on a button is two presses, so the class takes no double clicks.
-  const wchar_t* WindowClass(const TControl&) const override {
-    static const bool Registered =
-        (BaseButtonProc = Superclass(L"BUTTON", L"TBitBtn", BoundedProcedure<ButtonProc>, false), true);
-    (void)Registered;
-    return L"TBitBtn";
-  }
   void ShowState(const TControl& Control, HWND Window) const override {
     ::SendMessageW(Window, BM_SETSTATE, Control.State().Pushed, 0);
   }

@@ -156,20 +156,6 @@ bool ContainerMessage(UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Resul
   }
 }
 
-WNDPROC Superclass(const wchar_t* Base, const wchar_t* Name, WNDPROC Procedure, bool DoubleClicks) {
-  WNDCLASSEXW Class{};
-  Class.cbSize = sizeof(Class);
-  ::GetClassInfoExW(nullptr, Base, &Class);
-  const WNDPROC BaseProcedure = Class.lpfnWndProc;
-  Class.lpfnWndProc = Procedure;
-  Class.hInstance = ::GetModuleHandleW(nullptr);
-  Class.lpszClassName = Name;
-  if (!DoubleClicks) // a double click on a button is two presses
-    Class.style &= ~static_cast<UINT>(CS_DBLCLKS);
-  ::RegisterClassExW(&Class);
-  return BaseProcedure;
-}
-
 void RegisterOwnClass(const wchar_t* Name, WNDPROC Procedure, UINT Style) {
   WNDCLASSEXW Class{};
   Class.cbSize = sizeof(Class);

@@ -21,6 +21,6 @@ void NoteFocus(HWND Window);
 // Messages a container receives for its children; true when answered, with Result.
 bool ContainerMessage(UINT Message, WPARAM WParam, LPARAM LParam, LRESULT& Result);
 
-// A system control's class under the toolkit's name, with our procedure; returns the system's.
-WNDPROC Superclass(const wchar_t* Base, const wchar_t* Name, WNDPROC Procedure, bool DoubleClicks);
+// A window class of the toolkit's own (a form's, a panel's); a system control's under the toolkit's
+// name is a TSuperclassDriver's.
 void RegisterOwnClass(const wchar_t* Name, WNDPROC Procedure, UINT Style);

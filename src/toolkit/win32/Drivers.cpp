@@ -8,12 +8,31 @@
 #include "core/StdCtrls.h"
 #include "core/SysUtils.h"
 
+#include <ranges>
+#include <vector>
+
+namespace {
+
+struct TDriverEntry {
+  bool (*Shows)(const TControl& Control);
+  const TWindowDriver* Driver;
+};
+
+std::vector<TDriverEntry>& Entries() {
+  static std::vector<TDriverEntry> Registered{
+      {IsOf<TForm>, &FormDriver()},     {IsOf<TPanel>, &PanelDriver()},       {IsOf<TLabel>, &LabelDriver()},
+      {IsOf<TBitBtn>, &BitBtnDriver()}, {IsOf<TMaskEdit>, &MaskEditDriver()}, {IsOf<TMemo>, &MemoDriver()}};
+  return Registered;
+}
+
+} // namespace
+
+void RegisterDriver(bool (*Shows)(const TControl& Control), const TWindowDriver& Driver) {
+  Entries().push_back({Shows, &Driver});
+}
+
 const TWindowDriver& DriverOf(const TControl& Control) {
-  if (dynamic_cast<const TForm*>(&Control)) return FormDriver();
-  if (dynamic_cast<const TPanel*>(&Control)) return PanelDriver();
-  if (dynamic_cast<const TLabel*>(&Control)) return LabelDriver();
-  if (dynamic_cast<const TBitBtn*>(&Control)) return BitBtnDriver();
-  if (dynamic_cast<const TMaskEdit*>(&Control)) return MaskEditDriver();
-  if (dynamic_cast<const TMemo*>(&Control)) return MemoDriver();
+  for (const TDriverEntry& Entry : std::views::reverse(Entries()))
+    if (Entry.Shows(Control)) return *Entry.Driver;
   throw Exception(std::string("No native window for the class ") + Control.ClassName());
 }

@@ -31,9 +31,20 @@ protected:
   ~TWindowDriver() = default;
 };
 
-// The driver of the control's class: the one place that tells the classes apart.
+// The driver of the control's class: the latest registered for a class the control is of.
 const TWindowDriver& DriverOf(const TControl& Control);
 
+// Shows the controls of a class, and of classes derived from it, through Driver: a program or a test
+// registers the driver of a control class of its own. The toolkit's classes are known without it.
+void RegisterDriver(bool (*Shows)(const TControl& Control), const TWindowDriver& Driver);
+template <class TClass> bool IsOf(const TControl& Control) {
+  return dynamic_cast<const TClass*>(&Control) != nullptr;
+}
+template <class TClass> void RegisterDriver(const TWindowDriver& Driver) {
+  RegisterDriver(IsOf<TClass>, Driver);
+}
+
+// The toolkit's drivers.
 const TWindowDriver& FormDriver();
 const TWindowDriver& PanelDriver();
 const TWindowDriver& LabelDriver();

@@ -1,9 +1,8 @@
 // The number field's native window: the system's edit under the toolkit's class name, a view of
 // the field's cell model that never changes its text by itself.
-#include "Boundary.h"
 #include "ControlWindows.h"
-#include "Drivers.h"
 #include "ProgramEdits.h"
+#include "SuperclassDriver.h"
 #include "SystemLibraries.h"
 #include "Unicode.h"
 #include "WindowMap.h"
@@ -11,11 +10,11 @@
 #include "core/Mask.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
 
-WNDPROC BaseEditProc = nullptr;
 // Posted to the number field when its native text changed by itself, to show the cells again.
 constexpr UINT ShowCellsMessage = WM_APP + 1;
 
@@ -51,11 +50,10 @@ void SelectFromOutside(TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
 }
 
 // After the native context menu: a selection it made by itself ("Select All") goes into the model.
-void TakeNativeSelection(TMaskEdit& Edit, HWND Window) {
+void TakeNativeSelection(const TSuperclassDriver& Driver, TMaskEdit& Edit, HWND Window) {
   DWORD Start = 0;
   DWORD End = 0;
-  ::CallWindowProcW(BaseEditProc, Window, EM_GETSEL, reinterpret_cast<WPARAM>(&Start),
-                    reinterpret_cast<LPARAM>(&End));
+  Driver.CallSystem(Window, EM_GETSEL, reinterpret_cast<WPARAM>(&Start), reinterpret_cast<LPARAM>(&End));
   const TMaskModel& Model = Edit.Model();
   if (static_cast<int>(Start) != Model.SelStart() ||
       static_cast<int>(End) != Model.SelStart() + Model.SelLength())
@@ -118,8 +116,10 @@ LRESULT SetTextFromOutside(TMaskEdit& Edit, LPARAM LParam) {
 
 // The number field is a view of its cell model: the native edit never changes the text itself.
 // Other programs' ways in are typed keys too: WM_SETTEXT sets the text as the program does,
-// EM_REPLACESEL pastes at the cursor, WM_UNICHAR and WM_IME_CHAR type characters.
-LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+// EM_REPLACESEL pastes at the cursor, WM_UNICHAR and WM_IME_CHAR type characters. The answer is the
+// message's result, or none where the edit handles the message itself.
+std::optional<LRESULT> MaskEditMessage(const TSuperclassDriver& Driver, TMaskEdit& Edit, HWND Window,
+                                       UINT Message, WPARAM WParam, LPARAM LParam) {
   static int DragAnchor = 0;
   switch (Message) {
   case WM_CHAR:
@@ -133,7 +133,7 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
   case WM_IME_COMPOSITION:
   case WM_IME_ENDCOMPOSITION: return ::DefWindowProcW(Window, Message, WParam, LParam);
   case WM_SETTEXT:
-    if (CatchesUpWithCells(Edit, Window, LParam)) break;
+    if (CatchesUpWithCells(Edit, Window, LParam)) return std::nullopt;
     return SetTextFromOutside(Edit, LParam);
   case EM_REPLACESEL:
     if (const auto* Chars = reinterpret_cast<const wchar_t*>(LParam))
@@ -160,14 +160,14 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
     if (::GetCapture() == Window) ::ReleaseCapture();
     return 0;
   case EM_SETSEL:
-    if (ShowsModelSelection(Edit, WParam, LParam)) break;
+    if (ShowsModelSelection(Edit, WParam, LParam)) return std::nullopt;
     SelectFromOutside(Edit, WParam, LParam);
     return 0;
   case WM_MBUTTONDOWN: return 0; // Wine's edit pastes the X selection itself on a middle click
   case WM_CONTEXTMENU: {
     if (!Edit.AcceptsInput()) return 0;
-    const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
-    TakeNativeSelection(Edit, Window);
+    const LRESULT Result = Driver.CallSystem(Window, Message, WParam, LParam);
+    TakeNativeSelection(Driver, Edit, Window);
     return Result;
   }
   case WM_PASTE: Guarded([&] { Edit.DoPaste(); }); return 0;
@@ -177,23 +177,8 @@ LRESULT MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WPara
   case WM_UNDO:
   case EM_UNDO: Guarded([&] { Edit.DoUndo(); }); return 0;
   case EM_CANUNDO: return Edit.CanUndo(); // enables the context menu's Undo
-  case WM_SETFOCUS: {
-    const LRESULT Result = ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
-    NoteFocus(Window);
-    ShowEditSelection(Window, Edit.Model().SelStart(), Edit.Model().SelStart() + Edit.Model().SelLength());
-    return Result;
+  default: return std::nullopt;
   }
-  default: break;
-  }
-  return ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
-}
-
-// Windows of this class are made only for number fields.
-LRESULT CALLBACK MaskEditProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (LRESULT Answer = 0; AnswerBeforeControl(Window, Message, WParam, LParam, Answer)) return Answer;
-  if (TControl* Control = ControlOf(Window))
-    return MaskEditMessage(static_cast<TMaskEdit&>(*Control), Window, Message, WParam, LParam);
-  return ::CallWindowProcW(BaseEditProc, Window, Message, WParam, LParam);
 }
 
 // Ten digit cells need no composition window: the field takes keys directly, as a password field
@@ -206,17 +191,22 @@ void SwitchOffInputMethod(HWND Window) {
   if (Associate) Associate(Window, nullptr, 0);
 }
 
-class TMaskEditDriver final : public TWindowDriver {
+// Windows of this class are made only for number fields.
+class TMaskEditDriver final : public TSuperclassDriver {
 public:
+  TMaskEditDriver() : TSuperclassDriver(L"EDIT", L"TMaskEdit") {}
   TWindowStyle Style(const TControl&) const override {
     return {ChildStyle | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
   }
-  const wchar_t* WindowClass(const TControl&) const override {
-    static const bool Registered =
-        (BaseEditProc = Superclass(L"EDIT", L"TMaskEdit", BoundedProcedure<MaskEditProc>, true), true);
-    (void)Registered;
-    return L"TMaskEdit";
+  bool Message(TControl& Control, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam,
+               LRESULT& Result) const override {
+    const auto Answer =
+        MaskEditMessage(*this, static_cast<TMaskEdit&>(Control), Window, Message, WParam, LParam);
+    if (Answer) Result = *Answer;
+    return Answer.has_value();
   }
+  // The edit selects its text on taking the focus; the field shows its own selection again.
+  void FocusArrived(TControl& Control, HWND Window) const override { ShowState(Control, Window); }
   void Created(TControl&, HWND Window) const override { SwitchOffInputMethod(Window); }
   void ShowState(const TControl& Control, HWND Window) const override {
     const TControlState State = Control.State();
