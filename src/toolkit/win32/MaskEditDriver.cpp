@@ -5,7 +5,6 @@
 #include "SuperclassDriver.h"
 #include "SystemLibraries.h"
 #include "Unicode.h"
-#include "WindowMap.h"
 
 #include "core/Mask.h"
 
@@ -198,12 +197,9 @@ public:
   TWindowStyle Style(const TControl&) const override {
     return {ChildStyle | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
   }
-  bool Message(TControl& Control, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam,
-               LRESULT& Result) const override {
-    const auto Answer =
-        MaskEditMessage(*this, static_cast<TMaskEdit&>(Control), Window, Message, WParam, LParam);
-    if (Answer) Result = *Answer;
-    return Answer.has_value();
+  std::optional<LRESULT> Message(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
+                                 LPARAM LParam) const override {
+    return MaskEditMessage(*this, static_cast<TMaskEdit&>(Control), Window, Message, WParam, LParam);
   }
   // The edit selects its text on taking the focus; the field shows its own selection again.
   void FocusArrived(TControl& Control, HWND Window) const override { ShowState(Control, Window); }

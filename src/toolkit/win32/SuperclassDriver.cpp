@@ -22,8 +22,8 @@ LRESULT CALLBACK SuperclassProc(HWND Window, UINT Message, WPARAM WParam, LPARAM
   const TSuperclassDriver& Driver = *Found->second;
   if (LRESULT Answer = 0; AnswerBeforeControl(Window, Message, WParam, LParam, Answer)) return Answer;
   TControl* Control = ControlOf(Window);
-  if (LRESULT Answer = 0; Control && Driver.Message(*Control, Window, Message, WParam, LParam, Answer))
-    return Answer;
+  if (Control)
+    if (const auto Answer = Driver.Message(*Control, Window, Message, WParam, LParam)) return *Answer;
   const LRESULT Result = Driver.CallSystem(Window, Message, WParam, LParam);
   if (Message == WM_SETFOCUS && Control) {
     NoteFocus(Window);

@@ -6,14 +6,17 @@
 
 #include "Drivers.h"
 
+#include <optional>
+
 class TSuperclassDriver : public TWindowDriver {
 public:
   // The class under Name, registered on first use.
   const wchar_t* WindowClass(const TControl& Control) const final;
-  // The class's own handling of a message to its control's window; true when answered, with Result.
-  virtual bool Message(TControl& /*Control*/, HWND /*Window*/, UINT /*Message*/, WPARAM /*WParam*/,
-                       LPARAM /*LParam*/, LRESULT& /*Result*/) const {
-    return false;
+  // The class's own handling of a message to its control's window: the message's result, or none
+  // where the system control handles it.
+  virtual std::optional<LRESULT> Message(TControl& /*Control*/, HWND /*Window*/, UINT /*Message*/,
+                                         WPARAM /*WParam*/, LPARAM /*LParam*/) const {
+    return std::nullopt;
   }
   // After the system control took the focus and the form heard of it.
   virtual void FocusArrived(TControl& /*Control*/, HWND /*Window*/) const {}
