@@ -91,12 +91,12 @@ TEST_F(Density, TheBannerTheOutputAreaAndThePanelsTileTheClientArea) {
   }
 }
 
-// Every control lies inside its parent and no two siblings overlap, with two exceptions where a
-// control reaches past its designed room. The prompt, sized to its text, does at 120 ppi: its 190
-// pixels end 4 pixels inside the field (at 186), as under Wine; it then overlaps the field only, lies
-// above it, and covers less than one of the field's cells. At 192 ppi the controls scale by 26/13 while
-// the client area keeps its width (the outer size stays): the field's right edge, 434, leaves the
-// 432-pixel panel by 2 pixels, but its ten digits still lie inside it.
+// Every control lies inside its parent and no two siblings overlap. The prompt, sized to its text,
+// outgrows its designed width at 120 ppi (190 pixels where the field starts at 186, as under Wine) and
+// at 192: the field then moves right and keeps the designed gap after it (7 pixels at 96 ppi, scaled
+// with the rest). At 192 ppi the controls scale by 26/13 while the client area keeps its width (the
+// outer size stays): the field's right edge leaves the 432-pixel panel, but its ten digits still lie
+// inside it.
 TEST_F(Density, ControlsStayInsideTheirParentsWithoutOverlapping) {
   for (const int PixelsPerInch : Densities) {
     SCOPED_TRACE(testing::Message() << PixelsPerInch << " ppi");
@@ -113,17 +113,36 @@ TEST_F(Density, ControlsStayInsideTheirParentsWithoutOverlapping) {
         EXPECT_TRUE(Child.Left >= 0 && Child.Top >= 0 && Right <= Client.Width &&
                     Child.Bottom() <= Client.Height)
             << Children[Index]->Name() << " leaves " << Parent->Name();
-        for (std::size_t Later = Index + 1; Later < Children.size(); ++Later) {
-          if (!Overlap(Child, Bounds(*Children[Later]))) continue;
-          EXPECT_TRUE(Children[Index] == Form->lbOutput && Children[Later] == Form->edInput)
+        for (std::size_t Later = Index + 1; Later < Children.size(); ++Later)
+          EXPECT_FALSE(Overlap(Child, Bounds(*Children[Later])))
               << Children[Index]->Name() << " overlaps " << Children[Later]->Name();
-        }
       }
     }
-    const int IntoField = Bounds(*Form->lbOutput).Right() - Bounds(*Form->edInput).Left;
-    EXPECT_EQ(IntoField > 0, PixelsPerInch == 120) << IntoField;
-    EXPECT_LT(IntoField, Extent(Form->edInput->EffectiveFont(), "0").Width);
-    EXPECT_EQ(Headless().ZOrder(*Form->Panel2).front(), "lbOutput") << "the prompt lies above the field";
+    const TRect Prompt = Bounds(*Form->lbOutput);
+    const TRect Field = Bounds(*Form->edInput);
+    const int DesignedGap = (151 - 144) * PixelsPerInch / 96;
+    EXPECT_GE(Field.Left - Prompt.Right(), DesignedGap) << "the prompt ends before the field begins";
+  }
+}
+
+// At 96 ppi the field keeps its designed place while the prompt fits its designed 144 pixels (as under
+// Wine's Russian MS Sans Serif); a wider prompt (a Western system's fallback font) moves the field
+// right by what it outgrew, keeping the 7 pixels between them.
+TEST_F(Density, AWiderPromptMovesTheFieldAndKeepsTheGap) {
+  const struct {
+    int PromptWidth;
+    int FieldLeft;
+  } Cases[] = {{120, 151}, {144, 151}, {145, 152}, {156, 163}, {170, 177}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(testing::Message() << "prompt " << C.PromptWidth);
+    Start([&](THeadlessWidgetSet& Backend) {
+      Backend.MeasureText = [&](const TFont& Font, const std::string& Text) {
+        return Text == "Введите натуральное число:" ? TSize{C.PromptWidth, 13} : Extent(Font, Text);
+      };
+    });
+    EXPECT_EQ(Bounds(*Form->lbOutput).Right(), C.PromptWidth);
+    EXPECT_EQ(Bounds(*Form->edInput).Left, C.FieldLeft);
+    EXPECT_EQ(Bounds(*Form->edInput).Top, 8);
   }
 }
 

@@ -148,6 +148,10 @@ TEST_F(MaskEdit, TypingOverwritesDigitsAndRefusesTheRest) {
       {"12", 2, 1, "U+000D U+0009 U+001B U+0008", "1         ", 1, 1, 0}, // the listed characters alone
       {"1234567890", 2, 5, "9", "129    890", 3, 1, 0},
       {"1234567890", 2, 5, "x", "12     890", 2, 1, 1}, // blanked, then refused
+      // A control character is refused before any blanking: Ctrl+Z over a selection keeps the digits.
+      {"4567", 0, 4, "C-Z", "4567      ", 0, 4, 1},
+      {"45678", 2, 3, "C-A C-<BS> U+0085", "45678     ", 2, 3, 3},
+      {"1234567890", 10, 0, "C-Z", "1234567890", 10, 0, 0}, // after the last cell: silent
       {"1234567890", 0, 10, "7", "7         ", 1, 1, 0},
   };
   RunCases(Cases);

@@ -227,8 +227,9 @@ TEST_F(Window, NumberFieldGrowsToShowTenDigitsWhole) {
     SCOPED_TRACE(testing::Message() << "digit " << C.WidestDigit << " at " << C.PixelsPerInch);
     Start([&](THeadlessWidgetSet& Backend) {
       Backend.ScreenMetrics.PixelsPerInch = C.PixelsPerInch;
-      // Digits differ in width: only the 4 is as wide as the case says.
+      // Digits differ in width: only the 4 is as wide as the case says. The prompt fits its room.
       Backend.MeasureText = [&](const TFont& Font, const std::string& Text) {
+        if (Text.find_first_not_of("0123456789") != std::string::npos) return TSize{100, Font.Height + 2};
         const int Digit = Text.starts_with("4") ? C.WidestDigit : C.WidestDigit - 2;
         return TSize{static_cast<int>(Text.size()) * Digit, Font.Height + 2};
       };

@@ -11,6 +11,11 @@ bool IsDigit(char32_t Char) {
   return Char >= U'0' && Char <= U'9';
 }
 
+// C0 and C1 controls and DEL: what Ctrl with a letter and the like type.
+bool IsControl(char32_t Char) {
+  return Char < U' ' || (Char >= U'\x7f' && Char < U'\xa0');
+}
+
 std::size_t At(int Cell) {
   return static_cast<std::size_t>(Cell);
 }
@@ -69,8 +74,10 @@ void TMaskModel::ExtendTo(int Cell) {
   FCaret = std::clamp(Cell, 0, FAnchor < CellCount ? CellCount - 1 : CellCount);
 }
 
-// A selection is blanked before the character is judged: a refused one still clears it.
+// A selection is blanked before a printable character is judged: a refused one still clears it. A
+// control character (Ctrl+Z, Ctrl+A) is refused before that and changes nothing.
 bool TMaskModel::TypeChar(char32_t Char) {
+  if (IsControl(Char)) return SelStart() < CellCount; // after the last cell: dropped silently
   if (SelLength() > 1) {
     BlankSelection();
     CollapseToStart();

@@ -40,7 +40,8 @@ public:
   // The selection's free end, where Shift+Left and Shift+Right move from.
   int Caret() const { return FCaret; }
 
-  // A typed character; returns true when it is refused with a beep.
+  // A typed character; returns true when it is refused with a beep. A refused control character
+  // changes nothing; any other refused one has blanked the selection it was typed over.
   bool TypeChar(char32_t Char);
   // Delete: blanks the highlight; the cursor stays on its first cell.
   void DeleteKey();

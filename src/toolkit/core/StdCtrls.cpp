@@ -15,24 +15,43 @@ TAccessibility TLabel::Accessibility() const {
   return Facts;
 }
 
-std::string LabelCaptionFor(const TControl& Control) {
-  if (!Control.Parent()) return {};
+namespace {
+
+// The sibling Offset places after Control in its parent's list, or null.
+TControl* SiblingOf(const TControl& Control, int Offset) {
+  if (!Control.Parent()) return nullptr;
   const auto& Siblings = Control.Parent()->Controls();
   const auto It = std::find(Siblings.begin(), Siblings.end(), &Control);
-  if (It == Siblings.begin() || It == Siblings.end()) return {};
-  const auto* Label = dynamic_cast<const TLabel*>(*(It - 1));
+  if (It == Siblings.end()) return nullptr;
+  const auto Index = (It - Siblings.begin()) + Offset;
+  return Index >= 0 && Index < static_cast<std::ptrdiff_t>(Siblings.size())
+             ? Siblings[static_cast<std::size_t>(Index)]
+             : nullptr;
+}
+
+} // namespace
+
+std::string LabelCaptionFor(const TControl& Control) {
+  const auto* Label = dynamic_cast<const TLabel*>(SiblingOf(Control, -1));
   return Label && Label->Align == alNone ? Label->Text() : std::string();
 }
 
+TControl* TLabel::NamedControl() const {
+  return Align == alNone ? SiblingOf(*this, 1) : nullptr;
+}
+
+// Sized once its window exists, in the font it then has (scaled for the density): until then the
+// label keeps its designed bounds, from which the gap to the control it names is taken.
 void TLabel::AdjustSize() {
-  if (!AutoSize || Align == alClient) return;
+  if (!AutoSize || Align == alClient || !Handle()) return;
   const TSize Size = SystemServices().TextExtent(EffectiveFont(), Text());
-  const TRect& B = BoundsRect();
+  const TRect B = BoundsRect();
   const bool KeepsWidth = Align == alTop || Align == alBottom;
   const bool KeepsHeight = Align == alLeft || Align == alRight;
   const TRect Sized{B.Left, B.Top, KeepsWidth ? B.Width : Size.Width, KeepsHeight ? B.Height : Size.Height};
   if (Sized == B) return;
   SetBounds(Sized);
+  if (TControl* Named = NamedControl(); Named && Sized.Right() > B.Right()) KeepGapTo(*Named, B);
   // An aligned label's new height or width moves its aligned siblings.
   if (IFormHost* Form = Host(); Form && Align != alNone) Form->Realign();
 }
@@ -59,6 +78,17 @@ void TMemo::AppendLine(const std::string& Line) {
 void TLabel::DoCreated() {
   AdjustSize();
   if (Align != alNone) WidgetSet().SendToBack(*this);
+}
+
+// A label that grows towards the control it names on its line pushes it right by as much, so the gap
+// between them stays (the definition's, at creation); where the text fits, nothing moves.
+void TLabel::KeepGapTo(TControl& Named, const TRect& Before) {
+  const TRect Own = BoundsRect();
+  const TRect Other = Named.BoundsRect();
+  const bool SameLine = Own.Top < Other.Bottom() && Other.Top < Own.Bottom();
+  const int Gap = Other.Left - Before.Right();
+  if (SameLine && Gap >= 0 && Own.Right() + Gap > Other.Left)
+    Named.SetBounds({Own.Right() + Gap, Other.Top, Other.Width, Other.Height});
 }
 
 void TMemo::AnnounceAppended() {

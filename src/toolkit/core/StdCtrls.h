@@ -16,15 +16,22 @@ public:
   const char* ClassName() const override { return "TLabel"; }
 
   bool AutoSize = true;
-  // Sizes the label to its caption; the form calls it at creation, after scaling.
+  // Sizes the label to its caption once its window exists; the form calls it at creation, after scaling.
   void AdjustSize();
-  // Sized to its caption; an aligned label is a banner that lies beneath its windowed siblings, so
-  // that panels moving up over it in a short window cover it rather than it covering their controls.
+  // Sized to its caption, keeping its designed gap to the control it names; an aligned label is a
+  // banner that lies beneath its windowed siblings, so that panels moving up over it in a short window
+  // cover it rather than it covering their controls.
   void DoCreated() override;
   TAccessibility Accessibility() const override;
+  // The control an unaligned label names: the one just after it in its parent.
+  TControl* NamedControl() const;
 
 protected:
   void Changed() override { AdjustSize(); }
+
+private:
+  // After growing from Before: moves Named right to keep the gap it had to the label's right edge.
+  void KeepGapTo(TControl& Named, const TRect& Before);
 };
 
 // A multi-line text the user may edit; the program only ever appends to it.
