@@ -52,6 +52,11 @@ class AccessibilityTest(SharedProgramTest):
 
     def test_each_control_answers_as_what_it_is(self):
         program = self.program
+        # A blank field's value is an empty string, as the system's edit answers it, not "no value".
+        program.press("Home", "shift+End", "Delete")
+        wait_equal(lambda: program.text(program.field), BLANK_FIELD, 5, "the blanked field")
+        self.assertEqual(self.probe.accessible_value(program.field), (S_OK, ""))
+        program.press("Home")
         self.program.type("12")
         wait_equal(lambda: program.text(program.field), "12".ljust(10), 5, "the typed digits")
         banner = next(child for child in program.controls("TLabel") if child.parent == program.hwnd)
@@ -73,14 +78,17 @@ class AccessibilityTest(SharedProgramTest):
                 self.assertEqual(bool(facts.state & STATE_DEFAULT), default)
                 self.assertEqual(bool(facts.state & STATE_FOCUSED), focused)
         self.assertEqual(self.facts(program.control("TBitBtn", "&Close").hwnd).shortcut, "Alt+C")
-        # Blanks between digits are heard as Enter reads them (it refuses "12  4"); trailing ones go.
+        # Blanks between digits are heard as Enter reads them (it refuses "12  4"); those at the ends go.
         program.press("Right", "Right")
         program.type("4")
         wait_equal(lambda: program.text(program.field), "12  4".ljust(10), 5, "the digits with blanks between")
         self.assertEqual(self.facts(program.field).value, "12  4")
+        program.press("Home", "Delete", "Right", "Delete")
+        wait_equal(lambda: program.text(program.field), "    4".ljust(10), 5, "the leading digits blanked")
+        self.assertEqual(self.facts(program.field).value, "4")
         for caption in ("OK", "&Close"):
             with self.subTest(default_action=caption):
-                self.assertEqual(self.facts(program.control("TBitBtn", caption).hwnd).default_action, "Press")
+                self.assertEqual(self.facts(program.control("TBitBtn", caption).hwnd).default_action, "Нажать")
 
     def type_afresh(self, typed):
         program = self.program

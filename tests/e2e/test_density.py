@@ -77,14 +77,12 @@ class DensityTest(unittest.TestCase):
     def setUpClass(cls):
         cls.session = session()
         cls.probe = cls.session.probe
-        # The density is read when a program starts; set back to 96 whatever happens.
-        cls.addClassCleanup(cls.probe.set_density, 96)
         cls.layouts = {dpi: cls.read_layout(dpi) for dpi in DENSITIES}
 
+    # Each density in a Wine session of its own, as on Windows, where it is set at sign-in.
     @classmethod
     def read_layout(cls, dpi):
-        cls.probe.set_density(dpi)
-        with cls.session.probe_started_now() as probe:
+        with cls.session.wine_session_at_density(dpi) as probe:
             return cls.read_program(probe)
 
     @classmethod

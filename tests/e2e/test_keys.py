@@ -13,6 +13,8 @@ from harness.polling import wait_equal, wait_until
 TAB_ORDER = ["bbRun", "bbClose", "edInput", "mmOutput"]
 CURSOR_AT_END = (10, 10)  # EM_GETSEL after the last cell: nothing highlighted
 EM_SETSEL = 0x00B1
+WM_SYSKEYDOWN = 0x0104
+ALT_CONTEXT = 1 << 29  # a key message's context bit: Alt is down
 
 
 def prime_report(prime):
@@ -219,6 +221,19 @@ class CloseKeysTest(FocusMixin, SessionTest):
                 program.stop()
 
 
+    def test_alt_c_posted_by_automation_presses_close(self):
+        # Remote input and automation post the key with Alt in its context bit, the keyboard untouched:
+        # Alt is read from the message, as the system's dialog keys read it.
+        program = self.start_program()
+        self.move_focus(program, "edInput")
+        bells_before = self.bells.settled_count()
+        self.assertTrue(self.probe.post(program.field, WM_SYSKEYDOWN, ord("C"), ALT_CONTEXT | 0x2E0001))
+        box = program.wait_box()
+        self.assertEqual(self.bells.settled_count() - bells_before, 1, "one beep before the notice")
+        self.assertIn("Kestrum", box.message)
+        program.stop()
+
+
 @dataclass
 class FieldCase:
     name: str
@@ -244,6 +259,8 @@ FIELD_CASES = [
               cursor_on(2)),
     FieldCase("a selection blanked, then a letter refused", "1234567890", 2, "shift+Right shift+Right x",
               "12   67890", cursor_on(2), bells=1),
+    FieldCase("Ctrl+Z and Ctrl+A over a selection refused, the digits kept", "4567", 0,
+              "shift+End ctrl+z ctrl+a", "4567      ", (0, 10), bells=2),
     FieldCase("Home goes to the first cell", "123", 5, "Home 7", "723       ", cursor_on(1)),
     FieldCase("End goes after the last cell", "123", 1, "End 7", "123       ", CURSOR_AT_END),
     FieldCase("Up and Down ignored", "123", 2, "Up Down 9", "129       ", cursor_on(3)),
@@ -313,8 +330,10 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
         # From the output area the click also brings the focus, without selecting everything.
         # Cells differ in width (a blank is narrower than a digit): the probe reads where each one starts.
         # Past the last cell the cursor goes after the last digit, as an ordinary edit box puts its caret.
+        # The right half of the tenth digit is the tenth cell, where the next digit goes.
         for where, cells, cell, cursor in [("edInput", "1234567890", 6, 6), ("mmOutput", "12", 3, 3),
-                                           ("edInput", "12", 10, 2), ("mmOutput", "", 10, 0)]:
+                                           ("edInput", "12", 10, 2), ("mmOutput", "", 10, 0),
+                                           ("edInput", "1234567890", 9, 9)]:
             with self.subTest(focus=where, cell=cell):
                 self.prepare(cells, 0)
                 self.move_focus(self.program, where)
@@ -386,6 +405,24 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
                 self.program.press("9")
                 wait_equal(self.state, (after, selection), 5, "the field after typing over the selection")
 
+    def test_shift_click_extends_and_a_drag_selects_either_way(self):
+        # As in every Windows edit: Shift with a click extends the selection from its fixed end; a drag
+        # that starts right of the last digit selects leftwards to the cell it reaches.
+        cases = [("Shift+click right of the cursor", "1234567890", 2, lambda: self.shift_click(6), (2, 7)),
+                 ("Shift+click left of the cursor", "1234567890", 7, lambda: self.shift_click(3), (3, 8)),
+                 ("a drag from right of a full field to cell 4", "1234567890", 0,
+                  lambda: self.program.drag(self.cell_point(10), self.cell_point(4)), (4, 10)),
+                 ("a drag from right of the digits to cell 1", "123", 0,
+                  lambda: self.program.drag(self.cell_point(10), self.cell_point(1)), (1, 4))]
+        for name, cells, cursor, select, selection in cases:
+            with self.subTest(name):
+                self.prepare(cells, cursor)
+                select()
+                wait_equal(self.state, (cells.ljust(10), selection), 5, "the selection")
+
+    def shift_click(self, cell):
+        self.program.click_at(*self.cell_point(cell), modifier="shift")
+
     def select_all_by_menu(self):
         field = self.program.control("TMaskEdit")
         self.program.right_click_at(field.screen[2] - 4, (field.screen[1] + field.screen[3]) // 2)
@@ -396,13 +433,15 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
         wait_until(lambda: not self.probe.top("#32768"), 5, "the menu to close")
 
     def cell_point(self, cell):
-        """The last pixel column of a cell (below 9), nearer the next cell's start than its own; for the cell
-        count, a point right of the text."""
+        """The last pixel column of a cell, nearer the next cell's start than its own (the tenth's ends
+        where the text does); for the cell count, a point right of the text."""
         field = self.program.control("TMaskEdit")
         if cell == 10:
             return field.screen[2] - 4, (field.screen[1] + field.screen[3]) // 2
-        top = self.probe.char_position(self.program.field, cell)[1]
-        return self.probe.char_position(self.program.field, cell + 1)[0] - 1, top + 5
+        left, top = self.probe.char_position(self.program.field, 0)
+        end = (self.probe.char_position(self.program.field, cell + 1)[0] if cell < 9
+               else left + self.probe.glyphs(self.program.field)[2])
+        return end - 1, top + 5
 
 
 if __name__ == "__main__":

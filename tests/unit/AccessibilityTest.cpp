@@ -43,8 +43,8 @@ TEST_F(Accessibility, EachControlAnswersAsWhatItIs) {
       {"lbOutput", arStaticText, "Введите натуральное число:", "", false, false, ""},
       {"Panel1", arGrouping, "", "", false, false, ""},
       {"Panel2", arGrouping, "", "", false, false, ""},
-      {"bbRun", arPushButton, "OK", "", true, false, "Press"},
-      {"bbClose", arPushButton, "Close", "", false, false, "Press"},
+      {"bbRun", arPushButton, "OK", "", true, false, "Нажать"},
+      {"bbClose", arPushButton, "Close", "", false, false, "Нажать"},
       {"edInput", arText, "Введите натуральное число:", "12 4", false, true, ""},
       {"mmOutput", arText, "Результаты разложения", nullptr, false, false, ""},
   });
@@ -55,8 +55,8 @@ TEST_F(Accessibility, EachControlAnswersAsWhatItIs) {
   // The default state follows the default-button frame, the focused state the focus.
   Headless().PressKey(*Form, vkTab, {.Shift = true});
   ExpectFacts({
-      {"bbRun", arPushButton, "OK", "", false, false, "Press"},
-      {"bbClose", arPushButton, "Close", "", true, true, "Press"},
+      {"bbRun", arPushButton, "OK", "", false, false, "Нажать"},
+      {"bbClose", arPushButton, "Close", "", true, true, "Нажать"},
       {"edInput", arText, "Введите натуральное число:", "12 4", false, false, ""},
   });
 }
@@ -85,14 +85,14 @@ TEST_F(Accessibility, EachReportIsAnnouncedOnceAsOneSentence) {
 }
 
 // A reader hears the cells as Enter reads them: blanks between digits stay (Enter refuses "1  4", so
-// the reader must not hear "14"); only the trailing blanks go.
+// the reader must not hear "14"); the blanks at both ends go, as Enter trims them.
 TEST_F(Accessibility, TheFieldsValueIsTheCellsEnterReads) {
   const struct {
     const char* Cells;
     const char* Value;
   } Cases[] = {
-      {"1  4      ", "1  4"}, {"   5      ", "   5"}, {"1234567890", "1234567890"},
-      {"12        ", "12"},   {"          ", ""},     {"9 9 9 9 9 ", "9 9 9 9 9"},
+      {"1  4      ", "1  4"}, {"   5      ", "5"}, {"1234567890", "1234567890"},
+      {"12        ", "12"},   {"          ", ""},  {"9 9 9 9 9 ", "9 9 9 9 9"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Cells);

@@ -71,13 +71,16 @@ protected:
     });
   }
 
-  // Runs a script of space-separated strokes, "click:N" for a mouse click on cell N, and
+  // Runs a script of space-separated strokes, "click:N" for a mouse click on cell N, "extend:N" for
+  // the mouse extending the selection to cell N (Shift with a click, a drag), and
   // "menu:copy|cut|paste|clear|undo" for the backend's clipboard commands.
   void Play(const std::string& Script) {
     std::istringstream Tokens(Script);
     for (std::string Token; Tokens >> Token;) {
       if (Token.starts_with("click:"))
         Click(std::stoi(Token.substr(6)));
+      else if (Token.starts_with("extend:"))
+        Application->Dispatch([&] { Form->edInput->DoExtendToCell(std::stoi(Token.substr(7))); });
       else if (Token.starts_with("menu:"))
         Menu(Token.substr(5));
       else
@@ -207,6 +210,14 @@ TEST_F(MaskEdit, CursorMovesAndShiftExtends) {
       {"", 5, 1, "click:10 7", "7         ", 1, 1, 0},
       {"1  4", 0, 1, "click:10", "1  4      ", 4, 1, 0},
       {"1234567890", 0, 1, "click:10 7", "1234567890", 10, 0, 0},
+      // Shift with a click, and a drag, extend from the selection's fixed end to the cell, both included.
+      {"1234567890", 2, 1, "extend:5", "1234567890", 2, 4, 0},
+      {"1234567890", 6, 1, "extend:3", "1234567890", 3, 4, 0},
+      {"1234567890", 0, 1, "click:7 extend:2 extend:9", "1234567890", 7, 3, 0},
+      {"1234567890", 0, 1, "click:7 extend:7", "1234567890", 7, 1, 0},
+      // From after the last cell (a press right of a full field) a drag left selects up to the end.
+      {"1234567890", 0, 1, "click:10 extend:4", "1234567890", 4, 6, 0},
+      {"123", 0, 1, "click:10 extend:10", "123       ", 3, 7, 0},
   };
   RunCases(Cases);
 }

@@ -4,6 +4,7 @@
 
 #include "ControlClass.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
 #include "SystemServices.h"
 #include "WidgetSet.h"
 
@@ -119,10 +120,9 @@ TAccessibility TMaskEdit::Accessibility() const {
   return Facts;
 }
 
+// The cells as Enter reads them: blanks at both ends left out, those between digits kept.
 std::string TMaskEdit::AccessibleValue() const {
-  std::string Cells = FModel.Text();
-  Cells.erase(Cells.find_last_not_of(TMaskModel::Blank) + 1);
-  return Cells;
+  return Trim(FModel.Text());
 }
 
 // A click past the last cell lands where an ordinary edit box puts its caret: after the last digit.
@@ -130,6 +130,12 @@ std::string TMaskEdit::AccessibleValue() const {
 void TMaskEdit::DoClickCell(int Cell) {
   if (!AcceptsInput()) return;
   FModel.PlaceCursor(Cell < TMaskModel::CellCount ? Cell : FModel.AfterLastDigit());
+  UpdateView();
+}
+
+void TMaskEdit::DoExtendToCell(int Cell) {
+  if (!AcceptsInput()) return;
+  FModel.ExtendTo(Cell);
   UpdateView();
 }
 

@@ -43,14 +43,17 @@ public:
   void DoEnter(bool ByMouse) override;
   // Widened to show ten digits of its font whole, where they do not fit the width it was given.
   void DoCreated() override;
-  // Named by its label; its value is the cells as Enter reads them, without the trailing blanks.
+  // Named by its label; its value is the cells as Enter reads them, trimmed at both ends.
   TAccessibility Accessibility() const override;
   std::string AccessibleValue() const override;
 
   // Called by the backend for a mouse click on a cell (CellCount: past the last cell, which puts the
   // cursor after the last digit).
   void DoClickCell(int Cell);
-  // Called by the backend when the mouse selects cells (a drag; a double click is a click on its cell).
+  // Called by the backend when the mouse extends the selection from the cell it was pressed on (a
+  // drag) or from the selection's fixed end (Shift with a click) to Cell, both included.
+  void DoExtendToCell(int Cell);
+  // Called by the backend when cells are selected from outside (EM_SETSEL, the context menu).
   void DoSelectCells(int Start, int Length);
   // Called by the backend for the clipboard commands of the native view and its context menu.
   void DoCopy();

@@ -36,10 +36,18 @@ bool IsSelf(const VARIANT& Child) {
   return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF;
 }
 
+// A name, description, shortcut or action: none (S_FALSE and no string) when empty.
 HRESULT ReturnText(const std::string& Text, BSTR* Result) {
   if (!Result) return E_INVALIDARG;
   *Result = nullptr;
   if (Text.empty()) return S_FALSE;
+  *Result = ::SysAllocString(Widen(Text).c_str());
+  return *Result ? S_OK : E_OUTOFMEMORY;
+}
+
+// A text control's value is a string even when empty, as the system's edit answers it.
+HRESULT ReturnValue(const std::string& Text, BSTR* Result) {
+  if (!Result) return E_INVALIDARG;
   *Result = ::SysAllocString(Widen(Text).c_str());
   return *Result ? S_OK : E_OUTOFMEMORY;
 }
@@ -96,7 +104,7 @@ public:
       if (const auto Own = Facts(Child)) {
         if (Own->Role != arText) return Value ? (*Value = nullptr, DISP_E_MEMBERNOTFOUND) : E_INVALIDARG;
         const TControl* Control = ControlOf(FWindow);
-        return ReturnText(Control ? Control->AccessibleValue() : std::string(), Value);
+        return ReturnValue(Control ? Control->AccessibleValue() : std::string(), Value);
       }
       return FInner->get_accValue(Child, Value);
     });

@@ -17,10 +17,30 @@ namespace {
 // Posted to the number field when its native text changed by itself, to show the cells again.
 constexpr UINT ShowCellsMessage = WM_APP + 1;
 
+// Where a cell of the number field starts, in client coordinates; the cell count names the end of
+// the text, for which the edit answers no position (-1), so it is the last cell's start and width.
+std::optional<int> CellLeft(HWND Edit, int Cell) {
+  const bool End = Cell == TMaskModel::CellCount;
+  const auto Position = ::SendMessageW(Edit, EM_POSFROMCHAR, static_cast<WPARAM>(End ? Cell - 1 : Cell), 0);
+  if (Position == -1) return std::nullopt;
+  const int Left = static_cast<short>(LOWORD(Position));
+  if (!End) return Left;
+  wchar_t Text[TMaskModel::CellCount + 1]{};
+  ::GetWindowTextW(Edit, Text, TMaskModel::CellCount + 1);
+  const HDC Dc = ::GetDC(Edit);
+  const HGDIOBJ Old = ::SelectObject(Dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(Edit, WM_GETFONT, 0, 0)));
+  SIZE Last{};
+  ::GetTextExtentPoint32W(Dc, &Text[TMaskModel::CellCount - 1], 1, &Last);
+  ::SelectObject(Dc, Old);
+  ::ReleaseDC(Edit, Dc);
+  return Left + static_cast<int>(Last.cx);
+}
+
 // The cell under a point of the number field (the cell count when right of the text). The edit
-// answers the nearest character boundary, so a click on a cell's right half names the next cell.
-// A point outside the field (a drag that left it) counts where it lies across: left of the field is
-// the first cell, right of it after the last; the edit itself answers -1 for such points.
+// answers the nearest character boundary, so a click on a cell's right half names the next cell,
+// which is corrected to the cell the point lies in, the tenth included. A point outside the field (a
+// drag that left it) counts where it lies across: left of the field is the first cell, right of it
+// after the last; the edit itself answers -1 for such points.
 int CellAt(HWND Edit, LPARAM Point) {
   RECT Client{};
   ::GetClientRect(Edit, &Client);
@@ -30,10 +50,7 @@ int CellAt(HWND Edit, LPARAM Point) {
   const auto Answer = ::SendMessageW(Edit, EM_CHARFROMPOS, 0, Inside);
   if (Answer == -1) return X == 0 ? 0 : TMaskModel::CellCount;
   int Cell = std::min<int>(LOWORD(Answer), TMaskModel::CellCount);
-  if (Cell > 0) {
-    const auto Start = ::SendMessageW(Edit, EM_POSFROMCHAR, static_cast<WPARAM>(Cell), 0);
-    if (Start != -1 && static_cast<short>(LOWORD(Start)) > X) --Cell;
-  }
+  if (const auto Left = Cell > 0 ? CellLeft(Edit, Cell) : std::nullopt; Left && *Left > X) --Cell;
   return Cell;
 }
 
@@ -59,11 +76,31 @@ void TakeNativeSelection(const TSuperclassDriver& Driver, TMaskEdit& Edit, HWND 
     Guarded([&] { Edit.DoSelectCells(static_cast<int>(Start), static_cast<int>(End - Start)); });
 }
 
-// A drag selects the cells from the pressed one to the one under the mouse, both included.
-void DragTo(TMaskEdit& Edit, int Anchor, int Cell) {
-  const int First = std::min(Anchor, Cell);
-  const int After = std::min(std::max(Anchor, Cell) + 1, TMaskModel::CellCount);
-  Guarded([&] { Edit.DoSelectCells(First, After - First); });
+// The press a drag starts from: the cell under the mouse, and the selection's free end it left.
+struct TPress {
+  int Cell = 0;
+  int Caret = 0;
+};
+
+// A press puts the cursor on its cell, or with Shift extends the selection to it, as every Windows
+// edit does; a press while another control has the focus focuses the field first. The mouse is
+// captured, so that a drag goes on outside the field.
+TPress PressOnCell(TMaskEdit& Edit, HWND Window, WPARAM Keys, int Cell) {
+  Guarded([&] {
+    if (IFormHost* Form = Edit.Host(); Form && Form->ActiveControl() != &Edit) Form->FocusControl(Edit, true);
+    if (Keys & MK_SHIFT)
+      Edit.DoExtendToCell(Cell);
+    else
+      Edit.DoClickCell(Cell);
+  });
+  ::SetCapture(Window);
+  return {Cell, Edit.Model().Caret()};
+}
+
+// A drag extends the selection from the press to the cell under the mouse, whichever way it goes;
+// back over the pressed cell, it is the press's own selection again.
+void DragTo(TMaskEdit& Edit, const TPress& Press, int Cell) {
+  Guarded([&] { Edit.DoExtendToCell(Cell == Press.Cell ? Press.Caret : Cell); });
 }
 
 // A UTF-16 unit typed (WM_CHAR, WM_IME_CHAR): a surrogate pair makes one character.
@@ -119,7 +156,7 @@ LRESULT SetTextFromOutside(TMaskEdit& Edit, LPARAM LParam) {
 // message's result, or none where the edit handles the message itself.
 std::optional<LRESULT> MaskEditMessage(const TSuperclassDriver& Driver, TMaskEdit& Edit, HWND Window,
                                        UINT Message, WPARAM WParam, LPARAM LParam) {
-  static int DragAnchor = 0;
+  static TPress Press;
   switch (Message) {
   case WM_CHAR:
   case WM_IME_CHAR: TypeUnit(Edit, WParam); return 0;
@@ -142,18 +179,10 @@ std::optional<LRESULT> MaskEditMessage(const TSuperclassDriver& Driver, TMaskEdi
   case WM_KEYDOWN: return 0; // what the form's router declined, the field ignores
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK:
-    if (!Edit.AcceptsInput()) return 0;
-    DragAnchor = CellAt(Window, LParam);
-    Guarded([&] {
-      if (IFormHost* Form = Edit.Host(); Form && Form->ActiveControl() != &Edit)
-        Form->FocusControl(Edit, true);
-      Edit.DoClickCell(DragAnchor);
-    });
-    ::SetCapture(Window);
+    if (Edit.AcceptsInput()) Press = PressOnCell(Edit, Window, WParam, CellAt(Window, LParam));
     return 0;
   case WM_MOUSEMOVE:
-    if (::GetCapture() == Window && (WParam & MK_LBUTTON) && DragAnchor < TMaskModel::CellCount)
-      if (const int Cell = CellAt(Window, LParam); Cell != DragAnchor) DragTo(Edit, DragAnchor, Cell);
+    if (::GetCapture() == Window && (WParam & MK_LBUTTON)) DragTo(Edit, Press, CellAt(Window, LParam));
     return 0;
   case WM_LBUTTONUP:
     if (::GetCapture() == Window) ::ReleaseCapture();

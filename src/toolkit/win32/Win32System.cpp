@@ -28,8 +28,11 @@ bool PreTranslateKey(const MSG& Message) {
   TWinControl* Form = Owner ? Owner->AsWinControl() : nullptr;
   if (!Form || !::IsWindowEnabled(Root)) return false;
   const auto Key = static_cast<TKey>(Message.wParam);
-  const TShiftState Shift{::GetKeyState(VK_SHIFT) < 0, ::GetKeyState(VK_CONTROL) < 0,
-                          ::GetKeyState(VK_MENU) < 0};
+  // Alt is the message's own context bit, as the system's dialog keys read it, so that a key posted
+  // by automation or remote input means what it says whatever the keyboard's state.
+  const bool System = Message.message == WM_SYSKEYDOWN || Message.message == WM_SYSKEYUP;
+  const bool Alt = System && (Message.lParam & (LPARAM{1} << 29)) != 0;
+  const TShiftState Shift{::GetKeyState(VK_SHIFT) < 0, ::GetKeyState(VK_CONTROL) < 0, Alt};
   bool Used = false;
   Application->Dispatch([&] { Used = Down ? Form->DoKeyDown(Key, Shift) : Form->DoKeyUp(Key); });
   return Used;

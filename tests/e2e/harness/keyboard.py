@@ -25,11 +25,12 @@ def _pointer(display):
     return int(fields["X"]), int(fields["Y"])
 
 
-def click(display, x, y, count=1):
-    """A left click at a point of the screen; count 2 is a double click."""
+def click(display, x, y, count=1, modifier=None):
+    """A left click at a point of the screen; count 2 is a double click; modifier a key held meanwhile."""
     # `mousemove --sync` to where the pointer already is waits some 15 s for a motion that never comes.
     move = [] if _pointer(display) == (x, y) else ["mousemove", "--sync", str(x), str(y)]
-    _xdotool(display, *move, "click", "--repeat", str(count), "--delay", "80", "1")
+    held, released = (["keydown", modifier], ["keyup", modifier]) if modifier else ([], [])
+    _xdotool(display, *move, *held, "click", "--repeat", str(count), "--delay", "80", "1", *released)
 
 
 def hold(display, xid, key, seconds):

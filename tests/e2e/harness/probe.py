@@ -221,6 +221,15 @@ class Probe:
         focused, active, _ = self.ask(f"focus {hwnd}")[0].split(" ")
         return int(focused), int(active)
 
+    def caret(self, hwnd):
+        """The caret of the thread that owns hwnd: (left, top, right, bottom) in its window's client
+        coordinates and that window, or None when the thread shows none."""
+        answer = self.ask(f"caret {hwnd}")[0]
+        if answer == "-":
+            return None
+        *rect, window = answer.split(" ")
+        return tuple(int(word) for word in rect), int(window)
+
     def xid(self, hwnd):
         """The X window that Wine created for a top-level window (0 if none)."""
         return int(self.ask(f"xid {hwnd}")[0])
@@ -254,6 +263,15 @@ class Probe:
             return None
         role, state, texts = answer.split(" ", 2)
         return Accessible(int(role), int(state), *(unescape(text) for text in texts.split("\t")))
+
+    def accessible_value(self, hwnd):
+        """get_accValue as a reader meets it: (HRESULT as an unsigned number, the string or None for
+        no string), or None without an object."""
+        answer = self.ask(f"accvalue {hwnd}")[0]
+        if answer == "\\?":
+            return None
+        code, text = answer.split(" ", 1)
+        return int(code, 16), None if text == "null" else unescape(text[1:-1])
 
     def do_default_action(self, hwnd):
         """A screen reader's accDoDefaultAction on the window's client object: the HRESULT as an

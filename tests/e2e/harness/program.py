@@ -106,8 +106,8 @@ class Program:
     def click(self, child, count=1):
         keyboard.click(self.session.display, *child.centre, count)
 
-    def click_at(self, x, y):
-        keyboard.click(self.session.display, x, y)
+    def click_at(self, x, y, modifier=None):
+        keyboard.click(self.session.display, x, y, modifier=modifier)
 
     def right_click_at(self, x, y):
         keyboard.right_click(self.session.display, x, y)

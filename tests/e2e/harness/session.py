@@ -66,26 +66,34 @@ class Session:
             self.wine = Wine(prefix + "-desktop", self.display, loader)
             self.wine.ensure_prefix(template=prefix)
             self.wine.share_virtual_desktop(screen_size(self.display))
+        # A run cut short in a density test may have left another density behind: the session begins
+        # at 96 pixels per inch.
+        self.wine.set_registry(r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", 96)
+        self.wine.wait_server()
         self._probe_paths = (probe_path, glyph_probe_path)
         self.probe = Probe(self.wine, probe_path, glyph_probe_path=glyph_probe_path)
-        # A run cut short in the density test may have left another density behind.
-        self.probe.set_density(96)
         self.bells = BellCounter(bell_path, self.display)
         return self
 
     @contextlib.contextmanager
-    def probe_started_now(self):
-        """A probe started now stands in for the session's while the block runs. A process takes the
-        screen density at its start: one started after a density change sees a program started after
-        it as Windows shows it to every process of a session, in the same pixels (Wine 10 maps a
-        window's coordinates between processes of different densities; Wine 8 does not)."""
-        shared = self.probe
-        self.probe = Probe(self.wine, self._probe_paths[0], glyph_probe_path=self._probe_paths[1])
+    def wine_session_at_density(self, dpi):
+        """A Wine session of its own at dpi pixels per inch while the block runs, then one at 96 again.
+        As Windows reads the density at sign-in, every process of the prefix ends first (the session's
+        probe included, which is started anew): Wine 10 scales the windows of a program whose density
+        differs from the one its session began at, and maps coordinates between processes of different
+        densities, so program and probe both start in the new session."""
+        self._restart_wine(dpi)
         try:
             yield self.probe
         finally:
-            self.probe.close()
-            self.probe = shared
+            self._restart_wine(96)
+
+    def _restart_wine(self, dpi):
+        self.probe.close()
+        self.wine.kill_server()
+        self.wine.set_registry(r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", dpi)
+        self.wine.wait_server()  # the registry is on disk once the server has ended
+        self.probe = Probe(self.wine, self._probe_paths[0], glyph_probe_path=self._probe_paths[1])
 
     def _ensure_prefix(self):
         """Makes the prefix when missing and says how long that took; the PE32 needs its 32-bit side."""

@@ -70,6 +70,21 @@ TAnswer CmdAcc(const TWords& Args) {
           TakeText(Action)};
 }
 
+// accvalue HWND: get_accValue as a reader meets it: the HRESULT in hex, then "null" for no string
+// or the escaped string; "\?" when the window has no accessible object.
+TAnswer CmdAccValue(const TWords& Args) {
+  IAccessible* Object = ClientObject(Args.at(0));
+  if (!Object) return {"\\?"};
+  BSTR Value = nullptr;
+  const HRESULT Result = Object->get_accValue(Self(), &Value);
+  Object->Release();
+  char Code[16];
+  std::snprintf(Code, sizeof(Code), "%08lx", static_cast<unsigned long>(Result));
+  const bool Null = Value == nullptr;
+  const std::string Text = TakeText(Value);
+  return {std::string(Code) + " " + (Null ? "null" : "\"" + Text + "\"")};
+}
+
 // accdo HWND: asks the client object to do its default action; answers the HRESULT in hex, or "\?".
 TAnswer CmdAccDo(const TWords& Args) {
   IAccessible* Object = ClientObject(Args.at(0));

@@ -22,6 +22,7 @@ TAnswer CmdTree(const TWords& Args);
 TAnswer CmdInfo(const TWords& Args);
 TAnswer CmdText(const TWords& Args);
 TAnswer CmdFocus(const TWords& Args);
+TAnswer CmdCaret(const TWords& Args);
 TAnswer CmdXid(const TWords& Args);
 TAnswer CmdScreen(const TWords& Args);
 TAnswer CmdWindowDpi(const TWords& Args);
@@ -49,6 +50,7 @@ TAnswer CmdLatency(const TWords& Args);
 // What a screen reader asks (ProbeAccessible.cpp).
 TAnswer CmdAcc(const TWords& Args);
 TAnswer CmdAccDo(const TWords& Args);
+TAnswer CmdAccValue(const TWords& Args);
 TAnswer CmdAccSet(const TWords& Args);
 TAnswer CmdHook(const TWords& Args);
 TAnswer CmdEvents(const TWords& Args);

@@ -158,6 +158,18 @@ TAnswer CmdFocus(const TWords& Args) {
   return {FormatWnd(Info.hwndFocus) + " " + FormatWnd(Info.hwndActive) + " " + WideToUtf8(Class)};
 }
 
+// caret HWND: the caret of the thread that owns HWND: its rectangle in its window's client
+// coordinates (left top right bottom) and its window; "-" when the thread shows none.
+TAnswer CmdCaret(const TWords& Args) {
+  GUITHREADINFO Info{};
+  Info.cbSize = sizeof(Info);
+  const DWORD Thread = ::GetWindowThreadProcessId(ParseWnd(Args.at(0)), nullptr);
+  if (!Thread || !::GetGUIThreadInfo(Thread, &Info) || !Info.hwndCaret) return {"-"};
+  const RECT& R = Info.rcCaret;
+  return {std::to_string(R.left) + " " + std::to_string(R.top) + " " + std::to_string(R.right) + " " +
+          std::to_string(R.bottom) + " " + FormatWnd(Info.hwndCaret)};
+}
+
 // xid HWND: the X window behind a top-level window, which Wine's X11 driver keeps as a window property.
 TAnswer CmdXid(const TWords& Args) {
   const auto Xid = reinterpret_cast<uintptr_t>(::GetPropW(ParseWnd(Args.at(0)), L"__wine_x11_whole_window"));
