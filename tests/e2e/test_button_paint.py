@@ -121,8 +121,9 @@ class ButtonPaintTest(FocusMixin, SharedProgramTest):
                 left_margin, right_margin = glyph[0], picture.width - 1 - caption.right
                 self.assertLessEqual(abs(left_margin - right_margin), 4, f"margins {left_margin} and {right_margin}")
 
+    # With the focus in the field or the output area no button draws one, the default-framed OK included.
     def test_focus_rectangle_on_the_focused_button_only(self):
-        for focused in ("bbRun", "bbClose"):
+        for focused in ("bbRun", "bbClose", "edInput", "mmOutput"):
             with self.subTest(focused=focused):
                 self.move_focus(self.program, focused)
                 for name in ("bbRun", "bbClose"):

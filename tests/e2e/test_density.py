@@ -12,6 +12,7 @@ OUTER_SIZE = (440, 320)
 WM_SETTEXT = 0x000C
 SYSTEM_AWARE = 1  # DPI_AWARENESS_SYSTEM_AWARE
 DIGITS = "4" * 10  # a full field (the digits of these fonts share one width)
+DESIGNED_GAP = 151 - 144  # between the prompt's designed right edge and the field, at 96 pixels per inch
 
 
 @dataclass
@@ -139,11 +140,9 @@ class DensityTest(unittest.TestCase):
                 self.assertGreater(prompt[1], below_banner, "the output area keeps some height")
                 self.assertEqual(layout.one("TMemo").bounds, (0, below_banner, width, prompt[1] - below_banner))
 
-    # The prompt label, sized to its text, reaches past the room designed for it at 120 pixels per inch:
-    # its 190 pixels end 4 pixels inside the field (at 186), over the field's edge and into the first
-    # column of its first cell (measured under Wine with its MS Sans Serif bitmap fonts; at 96, 144 and
-    # 192 it ends 7 to 10 pixels short of the field). It then lies above the field, so its own text stays
-    # whole, and hides less than half of the first cell.
+    # The prompt label, sized to its text, reaches past the room designed for it at 120 pixels per inch
+    # (190 pixels where the field was designed to start at 186, under Wine's MS Sans Serif bitmap fonts):
+    # the field then moves right, so that the prompt still ends the definition's 7 pixels before it.
     def test_controls_stay_inside_their_parents_without_overlapping(self):
         for dpi, layout in self.layouts.items():
             with self.subTest(dpi=dpi):
@@ -155,12 +154,10 @@ class DensityTest(unittest.TestCase):
                         inside = left >= 0 and top >= 0 and right <= width and bottom <= height
                         self.assertTrue(inside, f"{child.cls} {child.bounds} leaves {width} x {height}")
                         for other in siblings[index + 1:]:
-                            if overlap(child.bounds, other.bounds):
-                                self.assertEqual((child.hwnd, other.hwnd), (layout.prompt.hwnd, layout.field.hwnd),
-                                                 f"{child.cls} {child.bounds} overlaps {other.cls} {other.bounds}")
-                prompt_right = layout.prompt.screen[2]
-                cell = layout.texts[layout.field.hwnd][0] // len(DIGITS)
-                self.assertLess(prompt_right - layout.first_cell, cell / 2, "the prompt hides half a digit")
+                            self.assertFalse(overlap(child.bounds, other.bounds),
+                                             f"{child.cls} {child.bounds} overlaps {other.cls} {other.bounds}")
+                self.assertGreaterEqual(layout.field.screen[0] - layout.prompt.screen[2], DESIGNED_GAP,
+                                        f"the prompt {layout.prompt.screen} against the field {layout.field.screen}")
 
     def test_the_field_and_the_buttons_show_their_text_whole(self):
         for dpi, layout in self.layouts.items():
