@@ -3,6 +3,7 @@
 #include "CheckBoxDriver.h"
 
 #include "CheckBox.h"
+#include "win32/ControlWindow.h"
 #include "win32/SuperclassDriver.h"
 
 namespace {
@@ -17,6 +18,18 @@ public:
     const TControlState State = Control.State();
     ::SendMessageW(Window, BM_SETCHECK, State.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
     ::SendMessageW(Window, BM_SETSTATE, State.Pushed, 0);
+  }
+  bool ReadsOnly(UINT Message) const override { return Message == BM_GETSTATE || Message == BM_GETCHECK; }
+  // The parent hears the click.
+  std::optional<LRESULT> FromParent(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
+                                    LPARAM LParam) const override {
+    if (Message != WM_COMMAND || HIWORD(WParam) != BN_CLICKED)
+      return TSuperclassDriver::FromParent(Control, Window, Message, WParam, LParam);
+    Guarded([&] { Control.DoClick(); });
+    return 0;
+  }
+  bool DoDefaultAction(TControl&, HWND Window) const override {
+    return ::PostMessageW(Window, BM_CLICK, 0, 0) != FALSE;
   }
 };
 

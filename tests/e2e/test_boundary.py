@@ -5,7 +5,7 @@ import unittest
 from harness import faults
 from harness.cases import INITIAL_MEMO, SessionTest
 from harness.polling import wait_equal, wait_until
-from harness.program import SS_ICON, SS_TYPEMASK
+from harness.program import BOX_TEXT_CLASS, SS_ICON, SS_TYPEMASK
 
 ESCAPE = faults.WM_APP + 5  # wParam numbers the error
 REPORT_6 = "\r\nЧисло 6 разлагается на множители :\r\n2 в степени 1\r\n3 в степени 1\r\n"
@@ -33,7 +33,7 @@ class EscapedErrorTest(SessionTest):
                 self.assertEqual(box.caption, faults.TITLE)
                 self.assertEqual(box.message, f"Error {number} escaped a window procedure")
                 icons = [self.probe.icons(child.hwnd)[2] for child in self.probe.tree(box.hwnd)
-                         if child.cls.upper() == "STATIC" and child.style & SS_TYPEMASK == SS_ICON]
+                         if child.cls == BOX_TEXT_CLASS and child.style & SS_TYPEMASK == SS_ICON]
                 self.assertEqual(icons, ["IDI_HAND"], "the error icon")
             finally:
                 program.press("Return", hwnd=box.hwnd)

@@ -7,7 +7,7 @@ from dataclasses import dataclass
 from harness import faults
 from harness.cases import SessionTest
 from harness.polling import wait_equal, wait_until
-from harness.program import SS_ICON, SS_TYPEMASK
+from harness.program import BOX_BUTTON_CLASS, BOX_TEXT_CLASS, SS_ICON, SS_TYPEMASK
 
 REFUSAL = "Число не должно превышать 2147483647."
 # MivoFault.exe's requests to its hidden window, and the texts they show (its LongText).
@@ -44,9 +44,9 @@ class BoxLook:
         screen_width, screen_height = self.screen_size
         half = screen_width // 2
         children = probe.tree(hwnd)
-        buttons = [child.text for child in children if child.cls.upper() == "BUTTON"]
+        buttons = [child.text for child in children if child.cls == BOX_BUTTON_CLASS]
         self.assertEqual(buttons, ["OK"], "one button, OK")
-        statics = [child for child in children if child.cls.upper() == "STATIC"]
+        statics = [child for child in children if child.cls == BOX_TEXT_CLASS]
         icons = [child for child in statics if child.style & SS_TYPEMASK == SS_ICON]
         texts = [child for child in statics if child.style & SS_TYPEMASK != SS_ICON]
         self.assertEqual([child.text for child in texts], [case.text], "one text, the message")

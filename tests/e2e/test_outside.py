@@ -25,6 +25,14 @@ VK_BACK = 0x08
 ALT_DOWN = 0x20000001  # lParam: one repeat, the Alt key held
 BM_CLICK = 0x00F5
 E_INVALIDARG = 0x80070057
+WM_SETFOCUS = 0x0007
+WM_VSCROLL = 0x0115
+SB_LINEDOWN, SB_PAGEDOWN = 1, 3
+EM_SETPASSWORDCHAR = 0x00CC
+EM_SETREADONLY = 0x00CF
+EM_GETPASSWORDCHAR = 0x00D2
+ES_PASSWORD, ES_READONLY = 0x0020, 0x0800
+ROLE_PUSHBUTTON = 0x2B
 
 
 def report(number, *factors):
@@ -189,6 +197,86 @@ class OutsideTest(ProgramTest):
                 program.press("Delete")
                 wait_equal(self.field_text, "1234567890"[:first] + " " * (7 - first) + "890", 5,
                            "the field after Delete")
+
+    # A text the core holds (a caption, a label, the title) is refused from outside, so the screen and a
+    # reader agree; the number field takes no style it cannot honour; a focus notice the system did not
+    # give moves nothing.
+    def test_texts_styles_and_focus_stay_the_programs(self):
+        program = self.program
+        prompt = program.control("TLabel", "Введите натуральное число:")
+        ok = program.control("TBitBtn", "OK")
+        for name, hwnd, text in [("the prompt", prompt.hwnd, prompt.text), ("OK", ok.hwnd, "OK"),
+                                 ("the main window", program.hwnd, program.info().text)]:
+            with self.subTest(set_text=name):
+                self.assertEqual(self.probe.send_text(hwnd, WM_SETTEXT, "HACK"), 0)
+                self.assertEqual(program.text(hwnd), text)
+                if hwnd != program.hwnd:
+                    self.assertEqual(self.probe.accessible(hwnd).name, text)
+        self.assertEqual(self.probe.accessible(program.field).name, prompt.text, "the field, named by the prompt")
+
+        field = program.field
+        self.assertEqual(self.probe.send(field, EM_SETPASSWORDCHAR, ord("*")), 0)
+        self.assertEqual(self.probe.send(field, EM_SETREADONLY, 1), 0)
+        self.assertEqual(self.probe.send(field, EM_GETPASSWORDCHAR), 0)
+        style = next(child.style for child in self.probe.tree(program.hwnd) if child.hwnd == field)
+        self.assertEqual(style & (ES_PASSWORD | ES_READONLY), 0)
+
+        self.set_field("")
+        program.type("12")
+        wait_equal(self.field_text, "12        ", 5, "the typed field")
+        close = program.control("TBitBtn", "&Close")
+        self.probe.send(close.hwnd, WM_SETFOCUS, field)
+        self.assertEqual(self.probe.focus(program.hwnd)[0], field, "the focus stays in the field")
+        program.type("3")
+        wait_equal(self.field_text, "123       ", 5, "the digit typed after the focus notice")
+        program.press("Return")
+        wait_equal(lambda: program.text(program.memo), INITIAL_MEMO + report(123, (3, 1), (41, 1)), 10,
+                   "Enter still reports, and does not close")
+
+    # The main window is held like its controls while a box is open: its caption stays, and scrolling it
+    # from outside moves nothing, then or later (with no range to scroll, nothing ever moves).
+    def test_the_main_window_keeps_its_caption_and_layout_while_a_box_is_open(self):
+        program = self.program
+        title = program.info().text
+        places = {child.hwnd: child.bounds for child in self.probe.tree(program.hwnd)}
+        for request in (SB_LINEDOWN, SB_PAGEDOWN):
+            self.probe.send(program.hwnd, WM_VSCROLL, request)
+        program.type("9999999999")
+        program.press("Return")
+        box = program.wait_box()
+        self.assertEqual(self.probe.send_text(program.hwnd, WM_SETTEXT, "HACK"), 0)
+        for _ in range(4):
+            self.probe.send(program.hwnd, WM_VSCROLL, SB_LINEDOWN)
+        self.assertEqual(program.info().text, title)
+        self.assertEqual({child.hwnd: child.bounds for child in self.probe.tree(program.hwnd)}, places)
+        program.press("Return", hwnd=box.hwnd)
+        program.wait_box_gone(box)
+        self.assertEqual({child.hwnd: child.bounds for child in self.probe.tree(program.hwnd)}, places)
+
+    # The box and its parts are the toolkit's windows like the main window's: their lifetime messages
+    # from outside change nothing, nor does another text, and a reader hears them. A box made inside a
+    # message another program sent (a click on OK, sent) is made all the same.
+    def test_the_box_keeps_its_windows_and_texts(self):
+        program = self.program
+        ok = program.control("TBitBtn", "OK")
+        program.type("9999999999")
+        self.assertIsNone(self.probe.send(ok.hwnd, BM_CLICK), "the box's loop runs inside the sent click")
+        box = program.wait_box()
+        parts = self.probe.tree(box.hwnd)
+        button = next(part for part in parts if part.text == "OK")
+        for hwnd in [box.hwnd] + [part.hwnd for part in parts]:
+            for message in (WM_DESTROY, WM_NCDESTROY):
+                self.probe.send(hwnd, message)
+            self.assertEqual(self.probe.send_text(hwnd, WM_SETTEXT, "HACK"), 0)
+        self.assertEqual(program.text(box.hwnd), box.caption)
+        self.assertEqual([program.text(part.hwnd) for part in parts], [part.text for part in parts])
+        facts = self.probe.accessible(button.hwnd)
+        self.assertEqual((facts.role, facts.name), (ROLE_PUSHBUTTON, "OK"))
+        self.assertIn("2147483647", self.probe.accessible(
+            next(part for part in parts if part.text != "OK").hwnd).name)
+        program.press("Return", hwnd=box.hwnd)
+        program.wait_box_gone(box)
+        wait_equal(self.field_text, BLANK_FIELD, 5, "the field cleared after the box")
 
     def test_clipboard_unterminated_or_held_by_another_program(self):
         program = self.program

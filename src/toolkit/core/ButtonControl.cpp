@@ -24,7 +24,7 @@ TAccessibility TButtonControl::Accessibility() const {
   Facts.Role = arPushButton;
   Facts.Name = WithoutMnemonicMarks(Text());
   if (const char Key = Accelerator()) Facts.Shortcut = std::string("Alt+") + Key;
-  Facts.DefaultAction = "Нажать"; // "Press", in the language of the program's own texts
+  Facts.DefaultAction = PressAction;
   return Facts;
 }
 

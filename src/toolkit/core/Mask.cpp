@@ -116,6 +116,7 @@ void TMaskEdit::DoCreated() {
 TAccessibility TMaskEdit::Accessibility() const {
   TAccessibility Facts = TWinControl::Accessibility();
   Facts.Role = arText;
+  Facts.HasValue = true;
   Facts.Name = AccessibleName.empty() ? LabelCaptionFor(*this) : AccessibleName;
   return Facts;
 }

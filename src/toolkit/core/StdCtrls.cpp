@@ -103,6 +103,7 @@ void TMemo::AnnounceAppended() {
 TAccessibility TMemo::Accessibility() const {
   TAccessibility Facts = TWinControl::Accessibility();
   Facts.Role = arText;
+  Facts.HasValue = true;
   Facts.Name = AccessibleName;
   return Facts;
 }

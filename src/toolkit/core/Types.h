@@ -76,8 +76,9 @@ struct TFont {
 enum class TAccessibleRole { arClient, arStaticText, arPushButton, arCheckButton, arText, arGrouping };
 using enum TAccessibleRole;
 
-// The facts a screen reader asks of a control; the platform layer only translates them. A text
-// control's value is asked apart (TControl::AccessibleValue), since only that question needs the text.
+// The facts a screen reader asks of a control; the platform layer only translates them. A control with
+// a value (HasValue) is asked it apart (TControl::AccessibleValue), since only that question needs the
+// text.
 struct TAccessibility {
   TAccessibleRole Role = arClient;
   std::string Name;
@@ -87,7 +88,11 @@ struct TAccessibility {
   bool Default = false;      // shows the default-button frame
   bool Focused = false;
   bool Checked = false;
+  bool HasValue = false; // a value a reader reads and sets (TControl::AccessibleValue, the text set)
 };
+
+// The default action of whatever is pressed ("Press"), in the language of the program's own texts.
+inline constexpr const char* PressAction = "Нажать";
 
 // What a control shows of itself beside its text and place: pushed in, checked, a selection in its
 // text (Length 0 is a caret).

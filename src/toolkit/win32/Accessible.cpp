@@ -4,11 +4,10 @@
 
 #include "Boundary.h"
 #include "SystemLibraries.h"
+#include "ToolkitWindow.h"
 #include "Unicode.h"
-#include "WindowMap.h"
 
 #include "core/Controls.h"
-#include "core/Forms.h"
 
 // __uuidof, not IID_IAccessible: oleacc's import library offers that name as a thunk, not the GUID.
 // oleacc itself is loaded on demand from the system folder: it is no known DLL, so a file of that
@@ -102,8 +101,9 @@ public:
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Value) override {
     return BoundedCall([&]() -> HRESULT {
       if (const auto Own = Facts(Child)) {
-        if (Own->Role != arText) return Value ? (*Value = nullptr, DISP_E_MEMBERNOTFOUND) : E_INVALIDARG;
-        const TControl* Control = ControlOf(FWindow);
+        if (!Own->HasValue) return Value ? (*Value = nullptr, DISP_E_MEMBERNOTFOUND) : E_INVALIDARG;
+        const TToolkitWindow* Object = WindowObject(FWindow);
+        const TControl* Control = Object ? Object->Control() : nullptr;
         return ReturnValue(Control ? Control->AccessibleValue() : std::string(), Value);
       }
       return FInner->get_accValue(Child, Value);
@@ -186,26 +186,27 @@ public:
   HRESULT STDMETHODCALLTYPE accHitTest(LONG Left, LONG Top, VARIANT* Child) override {
     return FInner->accHitTest(Left, Top, Child);
   }
-  // A press goes the way of a mouse click, posted: the command may open a modal box, which must not
-  // run inside the reader's COM call. While a box is open the control takes no press, as it takes no
-  // click: the answer says so.
+  // The window does it as the user's own action would be done (a press is a posted click: the command
+  // may open a modal box, which must not run inside the reader's COM call). While a box holds the
+  // window it takes no action, as it takes no click: the answer says so.
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override {
     return BoundedCall([&]() -> HRESULT {
       const auto Own = Facts(Child);
       if (!Own || Own->DefaultAction.empty()) return FInner->accDoDefaultAction(Child);
-      if (const TControl* Control = ControlOf(FWindow); !Control || !Control->AcceptsInput()) return E_FAIL;
-      return ::PostMessageW(FWindow, BM_CLICK, 0, 0) ? S_OK : E_FAIL;
+      TToolkitWindow* Object = WindowObject(FWindow);
+      if (!Object || Object->HeldByOpenBox()) return E_FAIL;
+      return Object->DoDefaultAction() ? S_OK : E_FAIL;
     });
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT Child, BSTR Name) override {
     return FInner->put_accName(Child, Name);
   }
-  // A reader setting a text control's value sets its text as any program would, so the control's own
-  // rule decides (the number field takes only its cells; nothing is taken while a box is open).
+  // A reader setting a control's value sets its text as any program would, so the control's own rule
+  // decides (the number field takes only its cells; nothing is taken while a box is open).
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT Child, BSTR Value) override {
     return BoundedCall([&]() -> HRESULT {
       const auto Own = Facts(Child);
-      if (!Own || Own->Role != arText) return FInner->put_accValue(Child, Value);
+      if (!Own || !Own->HasValue) return FInner->put_accValue(Child, Value);
       const LPARAM Text = reinterpret_cast<LPARAM>(Value ? Value : L"");
       return ::SendMessageW(FWindow, WM_SETTEXT, 0, Text) ? S_OK : E_INVALIDARG;
     });
@@ -214,13 +215,13 @@ public:
 private:
   ~TAccessibleControl() { FInner->Release(); }
 
-  // The core's facts when the question is about the window itself and its control still exists;
+  // The toolkit's facts when the question is about the window itself and it is still the toolkit's;
   // none when they cannot be built (out of memory), and the system's object answers instead.
   std::optional<TAccessibility> Facts(const VARIANT& Child) const {
-    const TControl* Control = IsSelf(Child) ? ControlOf(FWindow) : nullptr;
-    if (!Control) return std::nullopt;
+    const TToolkitWindow* Object = IsSelf(Child) ? WindowObject(FWindow) : nullptr;
+    if (!Object) return std::nullopt;
     try {
-      return Control->Accessibility();
+      return Object->Accessibility();
     } catch (...) { // no exception may leave a COM call
       return std::nullopt;
     }
@@ -281,8 +282,9 @@ const TOleAcc& OleAcc() {
 } // namespace
 
 // Without oleacc the answer is 0, and the system's default object answers instead.
-LRESULT AnswerGetObject(HWND Window, WPARAM WParam, LPARAM LParam) {
-  if (static_cast<LONG>(LParam) != OBJID_CLIENT || !ControlOf(Window)) return 0;
+LRESULT AnswerGetObject(const TToolkitWindow& Object, WPARAM WParam, LPARAM LParam) {
+  if (static_cast<LONG>(LParam) != OBJID_CLIENT || !Object.Accessibility()) return 0;
+  const HWND Window = Object.Handle();
   const TOleAcc& Functions = OleAcc();
   if (!Functions.Loaded()) return 0;
   IAccessible* Inner = nullptr;

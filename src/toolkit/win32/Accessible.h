@@ -1,16 +1,16 @@
-// Assistive technology: each control's window answers MSAA with the facts the core keeps, over the
-// system's standard object for the native control; announcements go out as UI Automation
-// notifications, or as live-region events where those are missing.
+// Assistive technology: each toolkit window with facts of its own (a control's: the core's) answers
+// MSAA with them, over the system's standard object for the native window; announcements go out as UI
+// Automation notifications, or as live-region events where those are missing.
 #pragma once
 
 #include "Win32Api.h"
 
 #include <string>
 
-class TControl;
+class TToolkitWindow;
 
-// The answer to WM_GETOBJECT for a control's window: its client object wrapped, or 0 to leave the
-// request to the native control.
-LRESULT AnswerGetObject(HWND Window, WPARAM WParam, LPARAM LParam);
+// The answer to WM_GETOBJECT for a toolkit window with facts of its own (TToolkitWindow::
+// Accessibility): the system's client object wrapped, or 0 to leave the request to the window's class.
+LRESULT AnswerGetObject(const TToolkitWindow& Object, WPARAM WParam, LPARAM LParam);
 // Tells assistive technology a sentence from a control's window.
 void AnnounceFrom(HWND Window, const std::wstring& Text);

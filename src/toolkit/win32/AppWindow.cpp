@@ -2,10 +2,12 @@
 #include "AppWindow.h"
 
 #include "Boundary.h"
+#include "ControlWindow.h"
 #include "Gdi.h"
 #include "MessageDialog.h"
 #include "PendingAppends.h"
-#include "WindowMap.h"
+#include "ProgramEdits.h"
+#include "WindowProcedure.h"
 
 #include "core/Forms.h"
 
@@ -45,48 +47,35 @@ LRESULT AppSysCommand(HWND Window, WPARAM WParam, LPARAM LParam, const TForm* Ma
   }
 }
 
-// Made once and never destroyed while the program runs: its lifetime messages come from outside.
-bool ForeignLifetimeMessage(UINT Message) {
-  static bool Created = false;
-  switch (Message) {
-  case WM_NCCREATE: return std::exchange(Created, true);
-  case WM_CREATE: return ::InSendMessageEx(nullptr) != ISMEX_NOSEND;
-  case WM_DESTROY:
-  case WM_NCDESTROY: return true;
-  default: return false;
+// Made once and never destroyed while the program runs; no box holds it, since it restores the
+// program, box included. Its lifetime messages are the toolkit's alone, as every window's.
+class TAppWindow final : public TToolkitWindow {
+public:
+  bool HeldByOpenBox() const override { return false; }
+  bool TakesCloseRequests() const override { return true; }
+  LRESULT Message(UINT Message, WPARAM WParam, LPARAM LParam) override {
+    const TForm* Main = Application ? Application->MainForm() : nullptr;
+    switch (Message) {
+    case EscapedErrorMessage:
+      if (Application) Application->ShowPendingException();
+      return 0;
+    case WM_CLOSE: return AppSysCommand(Handle(), SC_CLOSE, 0, Main);
+    case WM_SYSCOMMAND: return AppSysCommand(Handle(), WParam, LParam, Main);
+    case WM_ACTIVATE:
+      if (LOWORD(WParam) == WA_INACTIVE || ::IsIconic(Handle())) break;
+      if (const HWND Target = ActivationTarget(Main)) ::SetActiveWindow(Target);
+      return 0;
+    default: break;
+    }
+    return Default(Message, WParam, LParam);
   }
-}
-
-LRESULT CALLBACK AppProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (ForeignLifetimeMessage(Message)) return 0;
-  const TForm* Main = Application ? Application->MainForm() : nullptr;
-  switch (Message) {
-  case EscapedErrorMessage:
-    if (Application) Application->ShowPendingException();
-    return 0;
-  case WM_CLOSE: return AppSysCommand(Window, SC_CLOSE, 0, Main);
-  case WM_SYSCOMMAND: return AppSysCommand(Window, WParam, LParam, Main);
-  case WM_ACTIVATE:
-    if (LOWORD(WParam) == WA_INACTIVE || ::IsIconic(Window)) break;
-    if (const HWND Target = ActivationTarget(Main)) ::SetActiveWindow(Target);
-    return 0;
-  default: break;
-  }
-  return ::DefWindowProcW(Window, Message, WParam, LParam);
-}
+};
 
 HWND CreateAppWindow() {
-  WNDCLASSEXW Class{};
-  Class.cbSize = sizeof(Class);
-  Class.lpfnWndProc = BoundedProcedure<AppProc>;
-  Class.hInstance = ::GetModuleHandleW(nullptr);
-  Class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  Class.lpszClassName = AppWindowClass;
-  ::RegisterClassExW(&Class);
-  const HWND Window =
-      ::CreateWindowExW(0, AppWindowClass, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
-                        0, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  static TAppWindow Object;
+  const wchar_t* Class = RegisterToolkitClass({AppWindowClass});
+  const HWND Window = CreateToolkitWindow(
+      Object, Class, L"", {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, 0, nullptr});
   SetWindowIcons(Window, L"MAINICON");
   return Window;
 }
@@ -150,7 +139,10 @@ void ShowAtStart(const TForm& MainForm, const wchar_t* Title) {
     default: break;
     }
   const HWND App = AppWindow();
-  ::SetWindowTextW(App, Title);
+  {
+    const TProgramEdit Own;
+    ::SetWindowTextW(App, Title);
+  }
   if (Show == SW_SHOWMINIMIZED) { // the window shows, and activates, when the task bar restores it
     Minimized = {HandleOf(MainForm)};
     ::ShowWindow(App, SW_SHOWMINNOACTIVE);

@@ -1,5 +1,6 @@
 // The button's native window: the system's button under the toolkit's class name, owner-drawn with
 // its glyph beside the caption and the default-button frame.
+#include "ControlWindow.h"
 #include "SuperclassDriver.h"
 #include "Unicode.h"
 
@@ -74,10 +75,23 @@ public:
   void ShowState(const TControl& Control, HWND Window) const override {
     ::SendMessageW(Window, BM_SETSTATE, Control.State().Pushed, 0);
   }
-  bool DrawItem(TControl& Control, const DRAWITEMSTRUCT& Item) const override {
+  bool ReadsOnly(UINT Message) const override { return Message == BM_GETSTATE || Message == BM_GETCHECK; }
+  // The parent hears the click and is asked to draw the button.
+  std::optional<LRESULT> FromParent(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
+                                    LPARAM LParam) const override {
+    if (Message == WM_COMMAND && HIWORD(WParam) == BN_CLICKED) {
+      Guarded([&] { Control.DoClick(); });
+      return 0;
+    }
+    if (Message != WM_DRAWITEM)
+      return TSuperclassDriver::FromParent(Control, Window, Message, WParam, LParam);
     const auto& Button = static_cast<const TBitBtn&>(Control);
-    PaintBitBtn(Button, Item, Button.ShowsDefaultFrame());
-    return true;
+    PaintBitBtn(Button, *reinterpret_cast<const DRAWITEMSTRUCT*>(LParam), Button.ShowsDefaultFrame());
+    return TRUE;
+  }
+  // Pressed as a click is: posted, so that a box the press opens runs its loop outside the caller.
+  bool DoDefaultAction(TControl&, HWND Window) const override {
+    return ::PostMessageW(Window, BM_CLICK, 0, 0) != FALSE;
   }
 };
 

@@ -1,5 +1,7 @@
-// Choosing a control's driver by its class.
+// The drivers' shared defaults, and choosing a control's driver by its class.
 #include "Drivers.h"
+
+#include "Gdi.h"
 
 #include "core/Buttons.h"
 #include "core/ExtCtrls.h"
@@ -26,6 +28,15 @@ std::vector<TDriverEntry>& Entries() {
 }
 
 } // namespace
+
+std::optional<LRESULT> TWindowDriver::FromParent(TControl& Control, HWND, UINT Message, WPARAM WParam,
+                                                 LPARAM) const {
+  if (Message < WM_CTLCOLORMSGBOX || Message > WM_CTLCOLORSTATIC) return std::nullopt;
+  const HDC Dc = reinterpret_cast<HDC>(WParam);
+  ::SetTextColor(Dc, ColorRefOf(Control.EffectiveFont().Color));
+  ::SetBkColor(Dc, ColorRefOf(Control.Color));
+  return reinterpret_cast<LRESULT>(BrushOf(Control.Color));
+}
 
 void RegisterDriver(bool (*Shows)(const TControl& Control), const TWindowDriver& Driver) {
   Entries().push_back({Shows, &Driver});

@@ -1,8 +1,11 @@
-// The native side of each control class, one driver a class, each in a file of its own with its
-// window procedure: the window's style and class, what the window does once made, its painting.
+// The native side of each control class, one driver a class in a file of its own: the window's style
+// and class, what the window does once made, how it shows the control's state, and the class's own
+// messages: those to its window, the harmless reads among them, and those its parent gets about it.
 #pragma once
 
 #include "Win32Api.h"
+
+#include <optional>
 
 class TControl;
 
@@ -16,22 +19,39 @@ inline constexpr DWORD ChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 class TWindowDriver {
 public:
   virtual TWindowStyle Style(const TControl& Control) const = 0;
-  // The window class, registered on first use.
+  // The window class (RegisterToolkitClass), registered on first use.
   virtual const wchar_t* WindowClass(const TControl& Control) const = 0;
   // Called once the control's window exists, its font set.
   virtual void Created(TControl& /*Control*/, HWND /*Window*/) const {}
-  // Paints an owner-drawn window, asked by its parent; false when the class draws itself.
-  virtual bool DrawItem(TControl& /*Control*/, const DRAWITEMSTRUCT& /*Item*/) const { return false; }
   // Shows the control's State() (a button pushed in, an edit's selection).
   virtual void ShowState(const TControl& /*Control*/, HWND /*Window*/) const {}
-  // The native text changed, reported by the parent (EN_CHANGE), by the program or otherwise.
-  virtual void TextChanged(TControl& /*Control*/, HWND /*Window*/) const {}
+
+  // The class's handling of a message to its window, after the rules every window shares: the
+  // message's result, or none for the class's default handling (the system control's, DefWindowProc).
+  virtual std::optional<LRESULT> Message(TControl& /*Control*/, HWND /*Window*/, UINT /*Message*/,
+                                         WPARAM /*WParam*/, LPARAM /*LParam*/) const {
+    return std::nullopt;
+  }
+  // After the window took the focus (the default handling done) and the form heard of it.
+  virtual void FocusArrived(TControl& /*Control*/, HWND /*Window*/) const {}
+  // A message of the class that only reads, and so passes while a box is open.
+  virtual bool ReadsOnly(UINT /*Message*/) const { return false; }
+  // What the window's parent got about it (a notification in WM_COMMAND, a drawing or colour request),
+  // handed over by the parent; none for the parent's default handling. By default a colour request is
+  // answered with the control's font colour on its own colour.
+  virtual std::optional<LRESULT> FromParent(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
+                                            LPARAM LParam) const;
+  // Whether a close request (WM_CLOSE) is the control's to decide: a form's.
+  virtual bool TakesCloseRequests() const { return false; }
+  // A screen reader's default action, done as the user's would be; false when the class has none.
+  virtual bool DoDefaultAction(TControl& /*Control*/, HWND /*Window*/) const { return false; }
 
 protected:
   ~TWindowDriver() = default;
 };
 
-// The driver of the control's class: the latest registered for a class the control is of.
+// The driver of the control's class: the latest registered for a class the control is of. Asked once,
+// when the control's window is made: the window keeps it, and it alone shows and answers that window.
 const TWindowDriver& DriverOf(const TControl& Control);
 
 // Shows the controls of a class, and of classes derived from it, through Driver: a program or a test

@@ -1,11 +1,9 @@
 // The form's native window: a top-level window of its own class, parent of its controls.
 #include "AppWindow.h"
-#include "Boundary.h"
-#include "ControlWindows.h"
-#include "Drivers.h"
+#include "ControlWindow.h"
 #include "Gdi.h"
 #include "Unicode.h"
-#include "WindowMap.h"
+#include "WindowProcedure.h"
 
 #include "core/Forms.h"
 
@@ -15,10 +13,11 @@
 
 namespace {
 
-// Scrolls the form's children when the client area is lower than the bottom panels.
+// Scrolls the form's children when the client area is lower than the bottom panels; without a range
+// (a client area tall enough) there is nothing to scroll, whatever the request.
 void ScrollForm(HWND Window, int Request) {
   SCROLLINFO Info{sizeof(Info), SIF_ALL, 0, 0, 0, 0, 0};
-  ::GetScrollInfo(Window, SB_VERT, &Info);
+  if (!::GetScrollInfo(Window, SB_VERT, &Info) || Info.nPage == 0) return;
   int Position = Info.nPos;
   switch (Request) {
   case SB_LINEUP: Position -= 8; break;
@@ -45,7 +44,15 @@ void Unscroll(HWND Window) {
   ::SetScrollPos(Window, SB_VERT, 0, FALSE);
 }
 
-LRESULT FormMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+// The size comes from the window itself, not from the message, which anyone can send.
+void Resize(TForm& Form, HWND Window) {
+  Unscroll(Window);
+  RECT Client{};
+  ::GetClientRect(Window, &Client);
+  Guarded([&] { Form.DoResize(Client.right, Client.bottom); });
+}
+
+std::optional<LRESULT> FormMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   switch (Message) {
   case WM_ACTIVATE:
     if (LOWORD(WParam) == WA_INACTIVE) return 0;
@@ -67,12 +74,11 @@ LRESULT FormMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LPARA
       ::ExitProcess(0);
     return 0;
   case WM_SIZE:
-    if (WParam != SIZE_MINIMIZED) {
-      Unscroll(Window);
-      Guarded([&] { Form.DoResize(LOWORD(LParam), HIWORD(LParam)); });
-    }
+    if (WParam != SIZE_MINIMIZED) Resize(Form, Window);
     return 0;
-  case WM_VSCROLL: ScrollForm(Window, LOWORD(WParam)); return 0;
+  case WM_VSCROLL:
+    if (LParam == 0) ScrollForm(Window, LOWORD(WParam)); // the form's own scroll bar
+    return 0;
   // A change of the system colours or theme (a high-contrast switch brings both) repaints every part.
   case WM_SYSCOLORCHANGE:
   case WM_THEMECHANGED: RepaintInSystemColours(Window); break;
@@ -81,17 +87,7 @@ LRESULT FormMessage(TForm& Form, HWND Window, UINT Message, WPARAM WParam, LPARA
     break;
   default: break;
   }
-  LRESULT Result = 0;
-  if (ContainerMessage(Message, WParam, LParam, Result)) return Result;
-  return ::DefWindowProcW(Window, Message, WParam, LParam);
-}
-
-// Windows of this class are made only for forms. A close request from anywhere is the form's to decide.
-LRESULT CALLBACK FormProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (ForeignLifetimeMessage(Window, Message, LParam)) return 0;
-  if (TControl* Control = ControlOf(Window))
-    return FormMessage(static_cast<TForm&>(*Control), Window, Message, WParam, LParam);
-  return ::DefWindowProcW(Window, Message, WParam, LParam);
+  return std::nullopt;
 }
 
 class TFormDriver final : public TWindowDriver {
@@ -101,10 +97,15 @@ public:
   // Each form class has a window class of its name (TfmExample), so tools see the program's class.
   const wchar_t* WindowClass(const TControl& Control) const override {
     static std::map<std::string, std::wstring> Names;
-    auto [It, Added] = Names.try_emplace(Control.ClassName(), Widen(Control.ClassName()));
-    if (Added) RegisterOwnClass(It->second.c_str(), BoundedProcedure<FormProc>, CS_DBLCLKS);
-    return It->second.c_str();
+    const auto [It, Added] = Names.try_emplace(Control.ClassName(), Widen(Control.ClassName()));
+    return RegisterToolkitClass({It->second.c_str(), nullptr, CS_DBLCLKS});
   }
+  std::optional<LRESULT> Message(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
+                                 LPARAM LParam) const override {
+    return FormMessage(static_cast<TForm&>(Control), Window, Message, WParam, LParam);
+  }
+  // A close request from anywhere is the form's to decide.
+  bool TakesCloseRequests() const override { return true; }
 
   // The title bar shows the form's own icon (the task-bar window carries the program's); the layout
   // starts from the client area the window really got.

@@ -10,6 +10,7 @@ public:
   TWindowStyle Style(const TControl&) const override {
     return {ChildStyle | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
   }
+  bool ReadsOnly(UINT Message) const override { return Message == STM_GETICON || Message == STM_GETIMAGE; }
 };
 
 } // namespace

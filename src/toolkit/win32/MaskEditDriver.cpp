@@ -1,6 +1,7 @@
 // The number field's native window: the system's edit under the toolkit's class name, a view of
 // the field's cell model that never changes its text by itself.
-#include "ControlWindows.h"
+#include "ControlWindow.h"
+#include "EditReads.h"
 #include "ProgramEdits.h"
 #include "SuperclassDriver.h"
 #include "SystemLibraries.h"
@@ -66,10 +67,10 @@ void SelectFromOutside(TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
 }
 
 // After the native context menu: a selection it made by itself ("Select All") goes into the model.
-void TakeNativeSelection(const TSuperclassDriver& Driver, TMaskEdit& Edit, HWND Window) {
+void TakeNativeSelection(TMaskEdit& Edit, HWND Window) {
   DWORD Start = 0;
   DWORD End = 0;
-  Driver.CallSystem(Window, EM_GETSEL, reinterpret_cast<WPARAM>(&Start), reinterpret_cast<LPARAM>(&End));
+  DefaultHandling(Window, EM_GETSEL, reinterpret_cast<WPARAM>(&Start), reinterpret_cast<LPARAM>(&End));
   const TMaskModel& Model = Edit.Model();
   if (static_cast<int>(Start) != Model.SelStart() ||
       static_cast<int>(End) != Model.SelStart() + Model.SelLength())
@@ -150,12 +151,17 @@ LRESULT SetTextFromOutside(TMaskEdit& Edit, LPARAM LParam) {
   return Taken;
 }
 
+void KeepOwnStyle(STYLESTRUCT& Change) {
+  constexpr DWORD Own = ES_PASSWORD | ES_READONLY;
+  Change.styleNew = (Change.styleNew & ~Own) | (Change.styleOld & Own);
+}
+
 // The number field is a view of its cell model: the native edit never changes the text itself.
 // Other programs' ways in are typed keys too: WM_SETTEXT sets the text as the program does,
 // EM_REPLACESEL pastes at the cursor, WM_UNICHAR and WM_IME_CHAR type characters. The answer is the
 // message's result, or none where the edit handles the message itself.
-std::optional<LRESULT> MaskEditMessage(const TSuperclassDriver& Driver, TMaskEdit& Edit, HWND Window,
-                                       UINT Message, WPARAM WParam, LPARAM LParam) {
+std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WParam,
+                                       LPARAM LParam) {
   static TPress Press;
   switch (Message) {
   case WM_CHAR:
@@ -194,8 +200,8 @@ std::optional<LRESULT> MaskEditMessage(const TSuperclassDriver& Driver, TMaskEdi
   case WM_MBUTTONDOWN: return 0; // Wine's edit pastes the X selection itself on a middle click
   case WM_CONTEXTMENU: {
     if (!Edit.AcceptsInput()) return 0;
-    const LRESULT Result = Driver.CallSystem(Window, Message, WParam, LParam);
-    TakeNativeSelection(Driver, Edit, Window);
+    const LRESULT Result = DefaultHandling(Window, Message, WParam, LParam);
+    TakeNativeSelection(Edit, Window);
     return Result;
   }
   case WM_PASTE: Guarded([&] { Edit.DoPaste(); }); return 0;
@@ -204,7 +210,15 @@ std::optional<LRESULT> MaskEditMessage(const TSuperclassDriver& Driver, TMaskEdi
   case WM_CLEAR: Guarded([&] { Edit.DoClear(); }); return 0;
   case WM_UNDO:
   case EM_UNDO: Guarded([&] { Edit.DoUndo(); }); return 0;
-  case EM_CANUNDO: return Edit.CanUndo(); // enables the context menu's Undo
+  case EM_CANUNDO:
+    return Edit.CanUndo(); // enables the context menu's Undo
+  // The field shows its ten cells as typed, and types: it takes no password character, nor is it
+  // made read-only, by message or by style.
+  case EM_SETPASSWORDCHAR:
+  case EM_SETREADONLY: return FALSE;
+  case WM_STYLECHANGING:
+    if (WParam == static_cast<WPARAM>(GWL_STYLE)) KeepOwnStyle(*reinterpret_cast<STYLESTRUCT*>(LParam));
+    return 0;
   default: return std::nullopt;
   }
 }
@@ -228,8 +242,9 @@ public:
   }
   std::optional<LRESULT> Message(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
                                  LPARAM LParam) const override {
-    return MaskEditMessage(*this, static_cast<TMaskEdit&>(Control), Window, Message, WParam, LParam);
+    return MaskEditMessage(static_cast<TMaskEdit&>(Control), Window, Message, WParam, LParam);
   }
+  bool ReadsOnly(UINT Message) const override { return EditReadsOnly(Message); }
   // The edit selects its text on taking the focus; the field shows its own selection again.
   void FocusArrived(TControl& Control, HWND Window) const override { ShowState(Control, Window); }
   void Created(TControl&, HWND Window) const override { SwitchOffInputMethod(Window); }
@@ -237,11 +252,15 @@ public:
     const TControlState State = Control.State();
     ShowEditSelection(Window, State.SelStart, State.SelStart + State.SelLength);
   }
-  // Whatever changed the field's text behind its model, the model's cells come back, once the edit's
-  // own handling is over.
-  void TextChanged(TControl& Control, HWND Window) const override {
+  // Whatever changed the field's text behind its model (the parent hears EN_CHANGE), the model's
+  // cells come back, once the edit's own handling is over.
+  std::optional<LRESULT> FromParent(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
+                                    LPARAM LParam) const override {
+    if (Message != WM_COMMAND || HIWORD(WParam) != EN_CHANGE)
+      return TSuperclassDriver::FromParent(Control, Window, Message, WParam, LParam);
     if (NativeText(Window) != Widen(static_cast<const TMaskEdit&>(Control).Model().Text()))
       ::PostMessageW(Window, ShowCellsMessage, 0, 0);
+    return 0;
   }
 };
 

@@ -1,74 +1,105 @@
 // TMessageForm: a small modal window of our own, so wrapping, sound and Escape are the same everywhere.
 #include "MessageDialog.h"
 
+#include "Unicode.h"
+#include "WindowProcedure.h"
+
+#include "core/Types.h"
+
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr const wchar_t* DialogClass = L"TMessageForm";
+constexpr const wchar_t* TextClass = L"TMessageText";
+constexpr const wchar_t* ButtonClass = L"TMessageButton";
 constexpr int Margin = 12;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
 constexpr int IconSize = 32;
 
 // One open box: its window, whether it has been answered, and the box it was opened over. It lives
-// on the stack of the call that shows the box; the window finds it through GWLP_USERDATA.
-struct TDialogState {
-  HWND Window = nullptr;
+// on the stack of the call that shows the box.
+class TDialogWindow final : public TToolkitWindow {
+public:
+  explicit TDialogWindow(TDialogWindow* OuterBox) : Outer(OuterBox) {}
+
+  // A box opened over this one holds it until it goes.
+  bool HeldByOpenBox() const override;
+  // Closing the box answers it.
+  bool TakesCloseRequests() const override { return true; }
+  LRESULT Message(UINT Message, WPARAM WParam, LPARAM LParam) override;
+
   bool Dismissed = false;
-  bool Tied = false; // its window knows it
-  TDialogState* Outer = nullptr;
+  TDialogWindow* const Outer;
+
+private:
+  void Dismiss() {
+    if (!HeldByOpenBox() && ::IsWindowEnabled(Handle())) Dismissed = true;
+  }
 };
 
 // The innermost open box: a box opened while another is open runs its loop inside the outer one's.
-TDialogState* Innermost = nullptr;
-// The box whose window CreateWindowEx is making now: only its WM_NCCREATE is believed.
-TDialogState* Creating = nullptr;
+TDialogWindow* Innermost = nullptr;
 
-TDialogState* StateOf(HWND Window) {
-  return reinterpret_cast<TDialogState*>(::GetWindowLongPtrW(Window, GWLP_USERDATA));
+bool TDialogWindow::HeldByOpenBox() const {
+  return Innermost != this;
 }
 
-// Only the innermost box takes an answer. An outer box is disabled, but a BM_CLICK or WM_CLOSE sent
-// from another process still reaches it, and its loop is not the one running.
-void Dismiss(HWND Window) {
-  TDialogState* State = StateOf(Window);
-  if (State && State == Innermost && ::IsWindowEnabled(Window)) State->Dismissed = true;
-}
-
-LRESULT CALLBACK DialogProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+LRESULT TDialogWindow::Message(UINT Message, WPARAM WParam, LPARAM LParam) {
   switch (Message) {
-  case WM_NCCREATE: { // another program's WM_NCCREATE carries whatever pointer it likes
-    const auto* Create = reinterpret_cast<const CREATESTRUCTW*>(LParam);
-    if (!Creating || Creating->Tied || Create->lpCreateParams != Creating) return FALSE;
-    Creating->Tied = true;
-    ::SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Creating));
-    return ::DefWindowProcW(Window, Message, WParam, LParam);
-  }
   case WM_ACTIVATE: // back from another window or from the task bar: the keys go to OK again
-    if (LOWORD(WParam) != WA_INACTIVE) ::SetFocus(::GetDlgItem(Window, IDOK));
+    if (LOWORD(WParam) != WA_INACTIVE) ::SetFocus(::GetDlgItem(Handle(), IDOK));
     return 0;
-  case WM_COMMAND:
-    if (LOWORD(WParam) == IDOK && HIWORD(WParam) == BN_CLICKED) Dismiss(Window);
+  case WM_COMMAND: // only the box's own OK answers it
+    if (LOWORD(WParam) == IDOK && HIWORD(WParam) == BN_CLICKED &&
+        reinterpret_cast<HWND>(LParam) == ::GetDlgItem(Handle(), IDOK))
+      Dismiss();
     return 0;
-  case WM_CLOSE: Dismiss(Window); return 0;
-  default: return ::DefWindowProcW(Window, Message, WParam, LParam);
+  case WM_CLOSE: Dismiss(); return 0;
+  default: return Default(Message, WParam, LParam);
   }
 }
 
-// Registered on first use; a failed registration is tried again by the next box.
-bool RegisterDialogClass() {
-  static bool Registered = false;
-  if (Registered) return true;
-  WNDCLASSEXW Class{};
-  Class.cbSize = sizeof(Class);
-  Class.lpfnWndProc = DialogProc;
-  Class.hInstance = ::GetModuleHandleW(nullptr);
-  Class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  Class.lpszClassName = DialogClass;
-  Registered = ::RegisterClassExW(&Class) != 0;
-  return Registered;
+// A part of a box (its text, its icon, its OK): the system's static or button under the toolkit's
+// class, held while the box is, heard by a screen reader as what it is.
+class TDialogPart final : public TToolkitWindow {
+public:
+  TDialogPart(const TDialogWindow& Box, TAccessibleRole Role, std::wstring Text)
+      : FBox(Box), FRole(Role), FText(std::move(Text)) {}
+
+  bool HeldByOpenBox() const override { return FBox.HeldByOpenBox(); }
+  bool ReadsOnly(UINT Message) const override {
+    return Message == BM_GETSTATE || Message == BM_GETCHECK || Message == STM_GETICON ||
+           Message == STM_GETIMAGE;
+  }
+  LRESULT Message(UINT Message, WPARAM WParam, LPARAM LParam) override {
+    return Default(Message, WParam, LParam);
+  }
+  std::optional<TAccessibility> Accessibility() const override {
+    TAccessibility Facts;
+    Facts.Role = FRole;
+    Facts.Name = Narrow(FText);
+    if (FRole == arPushButton) Facts.DefaultAction = PressAction;
+    return Facts;
+  }
+  // OK's press, posted as a click is, so that the box's loop answers it.
+  bool DoDefaultAction() override {
+    return FRole == arPushButton && ::PostMessageW(Handle(), BM_CLICK, 0, 0);
+  }
+
+private:
+  const TDialogWindow& FBox;
+  TAccessibleRole FRole;
+  std::wstring FText;
+};
+
+void RegisterDialogClasses() {
+  RegisterToolkitClass({DialogClass});
+  RegisterToolkitClass({TextClass, L"STATIC"});
+  RegisterToolkitClass({ButtonClass, L"BUTTON", 0, false});
 }
 
 // The text's size when wrapped at half the screen's width.
@@ -83,40 +114,43 @@ SIZE MeasureText(const std::wstring& Text, HFONT Font) {
   return {Bounds.right, Bounds.bottom};
 }
 
-// A child of the box, or null when it could not be created.
-HWND CreateChild(HWND Parent, const wchar_t* Class, const wchar_t* Text, DWORD Style, RECT Box, int Id,
-                 HFONT Font) {
-  const HWND Child = ::CreateWindowExW(0, Class, Text, WS_CHILD | WS_VISIBLE | Style, Box.left, Box.top,
-                                       Box.right - Box.left, Box.bottom - Box.top, Parent,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
-                                       ::GetModuleHandleW(nullptr), nullptr);
+// A part of the box, or null when it could not be made.
+HWND CreateChild(std::vector<std::unique_ptr<TDialogPart>>& Parts, const TDialogWindow& Box,
+                 const wchar_t* Class, TAccessibleRole Role, const wchar_t* Text, DWORD Style, RECT Place,
+                 int Id, HFONT Font) {
+  Parts.push_back(std::make_unique<TDialogPart>(Box, Role, Text ? Text : L""));
+  const HWND Child =
+      CreateToolkitWindow(*Parts.back(), Class, Text,
+                          {WS_CHILD | WS_VISIBLE | Style, 0, Place.left, Place.top, Place.right - Place.left,
+                           Place.bottom - Place.top, Box.Handle(), Id});
   if (Child) ::SendMessageW(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
   return Child;
 }
 
-// The box's children: the error icon when asked for, the text and OK; false when one is missing.
-bool CreateContents(HWND Window, const std::wstring& Text, SIZE TextSize, SIZE Client, HFONT Font,
-                    bool ErrorIcon) {
+// The box's parts: the error icon when asked for, the text and OK; false when one is missing.
+bool CreateContents(std::vector<std::unique_ptr<TDialogPart>>& Parts, const TDialogWindow& Box,
+                    const std::wstring& Text, SIZE TextSize, SIZE Client, HFONT Font, bool ErrorIcon) {
   if (ErrorIcon) {
-    const HWND Icon = CreateChild(Window, L"STATIC", nullptr, SS_ICON,
+    const HWND Icon = CreateChild(Parts, Box, TextClass, arClient, nullptr, SS_ICON,
                                   {Margin, Margin, Margin + IconSize, Margin + IconSize}, -1, Font);
     if (!Icon) return false;
     ::SendMessageW(Icon, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, IDI_HAND)), 0);
   }
   const int TextLeft = Margin + (ErrorIcon ? IconSize + Margin : 0);
-  if (!CreateChild(Window, L"STATIC", Text.c_str(), SS_LEFT | SS_NOPREFIX,
+  if (!CreateChild(Parts, Box, TextClass, arStaticText, Text.c_str(), SS_LEFT | SS_NOPREFIX,
                    {TextLeft, Margin, TextLeft + TextSize.cx, Margin + TextSize.cy}, -1, Font))
     return false;
   const int ButtonLeft = (Client.cx - ButtonWidth) / 2;
   const int ButtonTop = Client.cy - Margin - ButtonHeight;
-  return CreateChild(Window, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
+  return CreateChild(Parts, Box, ButtonClass, arPushButton, L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
                      {ButtonLeft, ButtonTop, ButtonLeft + ButtonWidth, ButtonTop + ButtonHeight}, IDOK,
                      Font) != nullptr;
 }
 
-// The box's window with its children, hidden, or null when any of them could not be created.
+// The box's window with its parts, hidden, or null when any of them could not be made.
 HWND CreateDialogWindow(HWND Owner, const std::wstring& Text, const std::wstring& Caption, HFONT Font,
-                        bool ErrorIcon, TDialogState& State) {
+                        bool ErrorIcon, TDialogWindow& Box,
+                        std::vector<std::unique_ptr<TDialogPart>>& Parts) {
   const SIZE TextSize = MeasureText(Text, Font);
   const int IconWidth = ErrorIcon ? IconSize + Margin : 0;
   const int ContentHeight = std::max<int>(TextSize.cy, ErrorIcon ? IconSize : 0);
@@ -129,13 +163,11 @@ HWND CreateDialogWindow(HWND Owner, const std::wstring& Text, const std::wstring
   const int Height = Outer.bottom - Outer.top;
   const int Left = std::max(0, (::GetSystemMetrics(SM_CXSCREEN) - Width) / 2);
   const int Top = std::max(0, (::GetSystemMetrics(SM_CYSCREEN) - Height) / 2);
-  Creating = &State;
-  const HWND Window = ::CreateWindowExW(WS_EX_DLGMODALFRAME, DialogClass, Caption.c_str(), Style, Left, Top,
-                                        Width, Height, Owner, nullptr, ::GetModuleHandleW(nullptr), &State);
-  Creating = nullptr;
+  const HWND Window = CreateToolkitWindow(Box, DialogClass, Caption.c_str(),
+                                          {Style, WS_EX_DLGMODALFRAME, Left, Top, Width, Height, Owner});
   if (!Window) return nullptr;
-  if (!CreateContents(Window, Text, TextSize, Client, Font, ErrorIcon)) {
-    ::DestroyWindow(Window);
+  if (!CreateContents(Parts, Box, Text, TextSize, Client, Font, ErrorIcon)) {
+    DestroyToolkitWindow(Window);
     return nullptr;
   }
   return Window;
@@ -150,44 +182,48 @@ bool IsDismissKey(const MSG& Message, HWND Dialog) {
 } // namespace
 
 HWND OpenMessageDialog() {
-  return Innermost ? Innermost->Window : nullptr;
+  return Innermost ? Innermost->Handle() : nullptr;
 }
 
+// The box is the innermost from the moment it is made, so that what the toolkit sends its parts
+// while making them is not held by an outer box.
 void ShowMessageDialog(HWND Owner, HWND Blocked, const std::wstring& Text, const std::wstring& Caption,
                        HFONT Font, bool ErrorIcon) {
-  if (!RegisterDialogClass()) return;
-  TDialogState State;
-  State.Outer = Innermost;
+  RegisterDialogClasses();
+  TDialogWindow Box(Innermost);
+  std::vector<std::unique_ptr<TDialogPart>> Parts;
   // A box opened over another is owned by it, so the outer box takes no input until this one goes.
-  const HWND OuterBox = Innermost ? Innermost->Window : nullptr;
+  const HWND OuterBox = OpenMessageDialog();
   if (OuterBox) Owner = OuterBox;
-  State.Window = CreateDialogWindow(Owner, Text, Caption, Font, ErrorIcon, State);
+  Innermost = &Box;
+  const HWND Window = CreateDialogWindow(Owner, Text, Caption, Font, ErrorIcon, Box, Parts);
   // Without a window there is nothing to answer: nothing is disabled and no loop waits.
-  if (!State.Window) return;
-  Innermost = &State;
+  if (!Window) {
+    Innermost = Box.Outer;
+    return;
+  }
   // The task-bar window, when it owns the box, stays enabled: it restores the program.
   const bool OuterWasEnabled = OuterBox && !::EnableWindow(OuterBox, FALSE);
   const bool BlockedWasEnabled = Blocked && !::EnableWindow(Blocked, FALSE);
-  ::ShowWindow(State.Window, SW_SHOWNORMAL);
-  ::SetFocus(::GetDlgItem(State.Window, IDOK));
+  ::ShowWindow(Window, SW_SHOWNORMAL);
+  ::SetFocus(::GetDlgItem(Window, IDOK));
 
   bool Quit = false;
   MSG Message{};
-  while (!State.Dismissed) {
+  while (!Box.Dismissed) {
     if (::GetMessageW(&Message, nullptr, 0, 0) <= 0) {
       Quit = true;
       break;
     }
-    if (IsDismissKey(Message, State.Window)) break;
+    if (IsDismissKey(Message, Window)) break;
     ::TranslateMessage(&Message);
     ::DispatchMessageW(&Message);
   }
-  Innermost = State.Outer;
+  Innermost = Box.Outer;
 
   // The owner is enabled again before the box goes, so Windows hands it the activation.
   if (BlockedWasEnabled) ::EnableWindow(Blocked, TRUE);
   if (OuterWasEnabled) ::EnableWindow(OuterBox, TRUE);
-  ::SetWindowLongPtrW(State.Window, GWLP_USERDATA, 0);
-  ::DestroyWindow(State.Window);
+  DestroyToolkitWindow(Window);
   if (Quit) ::PostQuitMessage(static_cast<int>(Message.wParam));
 }

@@ -1,8 +1,8 @@
 // The appends waiting for their controls.
 #include "PendingAppends.h"
 
+#include "ControlWindow.h"
 #include "ProgramEdits.h"
-#include "WindowMap.h"
 
 #include <map>
 

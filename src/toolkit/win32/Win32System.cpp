@@ -3,11 +3,11 @@
 
 #include "AppWindow.h"
 #include "Boundary.h"
+#include "ControlWindow.h"
 #include "Gdi.h"
 #include "MessageDialog.h"
 #include "PendingAppends.h"
 #include "Unicode.h"
-#include "WindowMap.h"
 
 #include "core/Forms.h"
 

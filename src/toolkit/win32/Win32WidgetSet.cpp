@@ -3,13 +3,12 @@
 
 #include "Accessible.h"
 #include "AppWindow.h"
-#include "Boundary.h"
-#include "Drivers.h"
+#include "ControlWindow.h"
 #include "Gdi.h"
 #include "PendingAppends.h"
 #include "ProgramEdits.h"
 #include "Unicode.h"
-#include "WindowMap.h"
+#include "WindowProcedure.h"
 
 #include "core/Forms.h"
 
@@ -25,26 +24,16 @@ bool NativeLastLineEmpty(HWND Edit) {
 
 } // namespace
 
-// A form's window is owned by the task-bar window, so it has no task-bar button of its own. The
-// window is tied to its control from its first message, and only by this creation.
+// A form's window is owned by the task-bar window, so it has no task-bar button of its own.
 void TWin32WidgetSet::CreateHandle(TControl& Control) {
-  const TWindowDriver& Driver = DriverOf(Control);
-  const TWindowStyle Style = Driver.Style(Control);
-  const TRect& B = Control.BoundsRect();
-  const HWND Parent = Control.Parent() ? HandleOf(*Control.Parent()) : AppWindow();
-  const HWND Window = CreateControlWindow(Control, [&](void* Token) {
-    return ::CreateWindowExW(Style.ExStyle, Driver.WindowClass(Control), Widen(Control.Text()).c_str(),
-                             Style.Style, B.Left, B.Top, B.Width, B.Height, Parent, nullptr,
-                             ::GetModuleHandleW(nullptr), Token);
-  });
-  if (!Window) ThrowLastError(("Cannot create the window of " + Control.Name()).c_str());
+  const HWND Window = CreateControlWindow(Control, AppWindow());
   ::SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Control.EffectiveFont())), FALSE);
-  Driver.Created(Control, Window);
+  ControlWindowOf(Control)->Driver().Created(Control, Window);
 }
 
 void TWin32WidgetSet::DestroyHandle(TControl& Control) {
   DropAppends(Control);
-  DestroyControlWindow(Control);
+  DestroyToolkitWindow(HandleOf(Control));
 }
 
 void TWin32WidgetSet::SetBounds(TControl& Control, const TRect& Bounds) {
@@ -105,7 +94,8 @@ void TWin32WidgetSet::SetFocus(TControl& Control) {
 }
 
 void TWin32WidgetSet::ShowState(TControl& Control) {
-  DriverOf(Control).ShowState(Control, HandleOf(Control));
+  if (const TControlWindow* Window = ControlWindowOf(Control))
+    Window->Driver().ShowState(Control, Window->Handle());
 }
 
 void TWin32WidgetSet::SetScrollRange(TForm& Form, int Range) {

@@ -99,10 +99,11 @@ std::wstring Describe(HWND Window) {
   if (!Big) Big = reinterpret_cast<HICON>(::GetClassLongPtrW(Window, GCLP_HICON));
   HICON Small = SentIcon(Window, WM_GETICON, ICON_SMALL);
   if (!Small) Small = reinterpret_cast<HICON>(::GetClassLongPtrW(Window, GCLP_HICONSM));
-  wchar_t Class[16] = {};
-  ::GetClassNameW(Window, Class, 16);
-  const bool IconStatic =
-      ::lstrcmpiW(Class, L"Static") == 0 && (::GetWindowLongW(Window, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+  wchar_t Class[32] = {};
+  ::GetClassNameW(Window, Class, 32);
+  // The system's static, or the program's box's text part built on it.
+  const bool Static = ::lstrcmpiW(Class, L"Static") == 0 || ::lstrcmpiW(Class, L"TMessageText") == 0;
+  const bool IconStatic = Static && (::GetWindowLongW(Window, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
   const HICON Shown = IconStatic ? SentIcon(Window, STM_GETICON, 0) : nullptr;
   return NameOf(Big) + L" " + NameOf(Small) + L" " + NameOf(Shown);
 }

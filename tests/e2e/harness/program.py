@@ -7,6 +7,9 @@ from .polling import stretched, wait_until
 
 MAIN_CLASS = "TfmExample"
 BOX_CLASS = "TMessageForm"
+# A box's parts: its text and icon, and its OK.
+BOX_TEXT_CLASS = "TMessageText"
+BOX_BUTTON_CLASS = "TMessageButton"
 SS_TYPEMASK = 0x1F
 SS_ICON = 0x03
 
@@ -17,7 +20,7 @@ class MessageBox:
     hwnd: int
     caption: str
     texts: list  # the texts of its child windows, in z-order
-    icon: bool = False  # whether it shows an icon (a STATIC child with SS_ICON)
+    icon: bool = False  # whether it shows an icon (a text part with SS_ICON)
 
     @property
     def message(self):
@@ -124,7 +127,7 @@ class Program:
         hwnd = wait_until(lambda: self.probe.top(BOX_CLASS), timeout, "a TMessageForm box")
         info = self.probe.info(hwnd)
         children = self.probe.tree(hwnd)
-        icon = any(child.cls.upper() == "STATIC" and child.style & SS_TYPEMASK == SS_ICON
+        icon = any(child.cls == BOX_TEXT_CLASS and child.style & SS_TYPEMASK == SS_ICON
                    for child in children)
         return MessageBox(hwnd, info.text, [child.text for child in children], icon)
 

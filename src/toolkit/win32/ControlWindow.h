@@ -1,0 +1,49 @@
+// A control's native window: the toolkit window that stands for a control, shown and answered by the
+// driver of the control's class, chosen once when the window is made. A container's window hands
+// what it hears about a child (its notifications, drawing and colour requests) to the child's driver.
+#pragma once
+
+#include "Drivers.h"
+#include "ToolkitWindow.h"
+
+#include <functional>
+
+class TControlWindow final : public TToolkitWindow {
+public:
+  TControlWindow(TControl& Control, const TWindowDriver& Driver) : FControl(Control), FDriver(Driver) {}
+
+  const TWindowDriver& Driver() const { return FDriver; }
+
+  LRESULT Message(UINT Message, WPARAM WParam, LPARAM LParam) override;
+  bool HeldByOpenBox() const override;
+  bool ReadsOnly(UINT Message) const override { return FDriver.ReadsOnly(Message); }
+  bool TakesCloseRequests() const override { return FDriver.TakesCloseRequests(); }
+  bool TakesOutsideText() const override;
+  TControl* Control() const override { return &FControl; }
+  std::optional<TAccessibility> Accessibility() const override;
+  bool DoDefaultAction() override { return FDriver.DoDefaultAction(FControl, Handle()); }
+
+private:
+  void Tied() override;
+  void Untied() override;
+  // A notification or request about a child of this window, answered by the child's driver.
+  std::optional<LRESULT> ChildMessage(UINT Message, WPARAM WParam, LPARAM LParam);
+  // The native focus arrived: the form hears of it, and the buttons repaint their default frames.
+  void NoteFocus();
+
+  TControl& FControl;
+  const TWindowDriver& FDriver;
+};
+
+// Makes the control's window through its class's driver, as a child of its parent's window (a form's:
+// owned by the task-bar window); throws when it cannot be made.
+HWND CreateControlWindow(TControl& Control, HWND TopOwner);
+// The control's window object, or null while it has none.
+TControlWindow* ControlWindowOf(const TControl& Control);
+// The toolkit control behind a native window, or null.
+TControl* ControlOf(HWND Window);
+// The control's window, or null while it has none.
+HWND HandleOf(const TControl& Control);
+// Runs core handling for one message; an error that escapes it is reported from the loop once this
+// message is over, and the loop goes on.
+void Guarded(const std::function<void()>& Handling);
