@@ -184,9 +184,7 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
   case ShowCellsMessage: Guarded([&] { Edit.DoViewChanged(); }); return 0;
   case WM_KEYDOWN: return 0; // what the form's router declined, the field ignores
   case WM_LBUTTONDOWN:
-  case WM_LBUTTONDBLCLK:
-    if (Edit.AcceptsInput()) Press = PressOnCell(Edit, Window, WParam, CellAt(Window, LParam));
-    return 0;
+  case WM_LBUTTONDBLCLK: Press = PressOnCell(Edit, Window, WParam, CellAt(Window, LParam)); return 0;
   case WM_MOUSEMOVE:
     if (::GetCapture() == Window && (WParam & MK_LBUTTON)) DragTo(Edit, Press, CellAt(Window, LParam));
     return 0;
@@ -199,7 +197,6 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
     return 0;
   case WM_MBUTTONDOWN: return 0; // Wine's edit pastes the X selection itself on a middle click
   case WM_CONTEXTMENU: {
-    if (!Edit.AcceptsInput()) return 0;
     const LRESULT Result = DefaultHandling(Window, Message, WParam, LParam);
     TakeNativeSelection(Edit, Window);
     return Result;
