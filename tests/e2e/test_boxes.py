@@ -10,11 +10,13 @@ from harness.program import BOX_CLASS
 REFUSAL = "Число не должно превышать 2147483647."
 REPORT_6 = "\r\nЧисло 6 разлагается на множители :\r\n2 в степени 1\r\n3 в степени 1\r\n"
 WM_NULL = 0x0000
+WM_CLOSE = 0x0010
 BM_CLICK = 0x00F5
 
 
 class NestedReportsTest(SessionTest):
-    """Two errors raised one after the other on MivoFault.exe: the second report opens over the first."""
+    """MivoFault.exe: a handler's box opens over an open error report; errors are reported one at a time,
+    each once, in order, and never inside a handler's box (the close notice's included)."""
 
     def setUp(self):
         super().setUp()
@@ -29,16 +31,16 @@ class NestedReportsTest(SessionTest):
         expected = (self.ok_button(box), box)
         wait_equal(lambda: self.probe.focus(box), expected, 10, f"the focus on box {box}")
 
-    def test_the_inner_report_is_answered_first(self):
+    def test_the_inner_box_is_answered_first(self):
         program = self.program
         program.raise_error(1)
         outer = program.wait_box().hwnd
-        program.raise_error(2)
+        program.show_message()
         boxes = wait_until(lambda: (found := program.boxes()) and len(found) == 2 and found, 10, "two boxes")
         inner = boxes[0]
         self.assertEqual(boxes, [inner, outer], "the inner box is on top")
         self.assertEqual(self.probe.info(inner).text, faults.TITLE)
-        self.assertIn(faults.error_text(2), [child.text for child in self.probe.tree(inner)])
+        self.assertTrue(any(child.text.startswith("A long message follows:") for child in self.probe.tree(inner)))
         self.wait_focused(inner)
         self.assertFalse(self.probe.info(outer).enabled, "the outer box takes no input")
         self.assertFalse(program.info().enabled)
@@ -70,6 +72,42 @@ class NestedReportsTest(SessionTest):
         program.type("6")
         program.press("Return")
         wait_equal(lambda: program.text(program.memo), INITIAL_MEMO + REPORT_6, 30, "the memo")
+
+
+    def answer(self, number):
+        """The one open box reports error number; answered, it goes."""
+        program = self.program
+        box = wait_until(lambda: (found := program.boxes()) and len(found) == 1 and found[0], 10, "one box")
+        self.assertIn(faults.error_text(number), [child.text for child in self.probe.tree(box)])
+        program.settle()
+        self.assertEqual(program.boxes(), [box], "no report opens over another")
+        program.press("Return", hwnd=box)
+        wait_until(lambda: self.probe.info(box) is None, 10, "the report to go")
+
+    def test_every_error_is_reported_in_turn(self):
+        program = self.program
+        for number in (1, 2, 3):
+            program.raise_error(number)
+        for number in (1, 2, 3):
+            self.answer(number)
+        program.settle()
+        self.assertEqual(program.boxes(), [])
+        self.assertTrue(program.info().enabled)
+
+    # Behind the close notice the notice's loop handles an error; its report waits for the notice, and
+    # the program ends only once the report is answered.
+    def test_an_error_behind_the_close_notice_is_reported_before_the_end(self):
+        program = self.program
+        self.assertTrue(self.probe.post(program.hwnd, WM_CLOSE))
+        notice = program.wait_box()
+        self.assertIn("Kestrum", notice.message)
+        program.raise_error(5)
+        program.settle()
+        self.assertEqual(program.boxes(), [notice.hwnd], "no report inside the notice's loop")
+        program.press("Return", hwnd=notice.hwnd)
+        wait_until(lambda: self.probe.info(notice.hwnd) is None, 10, "the notice to go")
+        self.answer(5)
+        self.assertEqual(program.wait_exit(), 0)
 
 
 class RefusedBoxTest(ProgramTest):

@@ -157,9 +157,9 @@ TEST_F(Window, ErrorInAHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_FALSE(Application->Terminated());
 }
 
-// An error is reported once the message that raised it is over, never inside it (nor inside a nested
-// handling, as a focus change inside a key's handling is); errors before that report add nothing.
-TEST_F(Window, AnErrorIsReportedOnceAfterTheMessageThatRaisedIt) {
+// Every error is reported once, in order, after the message that raised it is over: never inside it
+// (nor inside a nested handling, as a focus change inside a key's handling is).
+TEST_F(Window, EveryErrorIsReportedOnceInOrderAfterTheMessageThatRaisedIt) {
   Form->bbRun->OnClick = [](TObject*) {
     Application->Dispatch([] { throw Exception("First"); });
     Headless().Log.emplace_back("the handler goes on");
@@ -167,12 +167,36 @@ TEST_F(Window, AnErrorIsReportedOnceAfterTheMessageThatRaisedIt) {
   };
   Log().clear();
   Headless().Click(*Form->bbRun);
-  EXPECT_EQ(Log(), (TLog{"focus:bbRun", "the handler goes on", "error:First"}));
+  EXPECT_EQ(Log(), (TLog{"focus:bbRun", "the handler goes on", "error:First", "error:Second"}));
   Log().clear();
   Headless().Click(*Form->bbRun);
-  EXPECT_EQ(Log(), (TLog{"the handler goes on", "error:First"}))
-      << "the next message's error is reported too";
+  EXPECT_EQ(Log(), (TLog{"the handler goes on", "error:First", "error:Second"}))
+      << "the next message's errors are reported too";
   EXPECT_FALSE(Application->Terminated());
+}
+
+// A handler's box runs other messages meanwhile: their errors wait until that handler is over, and an
+// error raised while a report is open waits for that report to be answered: one report at a time.
+TEST_F(Window, ErrorsWaitForTheHandlerAndTheReportThatIsOpen) {
+  Form->bbRun->OnClick = [](TObject*) {
+    Application->MessageBox("Sure?");
+    Headless().Log.emplace_back("after the box");
+  };
+  Headless().OnMessageBox = [](const std::string&) {
+    Application->Dispatch([] { throw Exception("Inside the box"); });
+  };
+  int Open = 0;
+  int MostOpen = 0;
+  Headless().OnError = [&](const std::string& Text) {
+    MostOpen = std::max(MostOpen, ++Open);
+    if (Text == "Inside the box") Application->Dispatch([] { throw Exception("While reported"); });
+    --Open;
+  };
+  Log().clear();
+  Headless().Click(*Form->bbRun);
+  EXPECT_EQ(Log(), (TLog{"focus:bbRun", "msgbox:Sure?", "after the box", "error:Inside the box",
+                         "error:While reported"}));
+  EXPECT_EQ(MostOpen, 1) << "a report opened over another";
 }
 
 TEST_F(Window, ResizingKeepsBannerAndPanelsAndScrollsBelowTheirHeight) {

@@ -260,10 +260,13 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> Form) {
   FForms.push_back(std::move(Form));
 }
 
+// What the loop left unreported is reported before the program ends.
 int TApplication::Run() {
   if (!FMainForm) return 0;
   FMainForm->PlaceForFirstShow();
-  return SystemServices().Run(*FMainForm);
+  const int ExitCode = SystemServices().Run(*FMainForm);
+  ReportErrors();
+  return ExitCode;
 }
 
 void TApplication::Terminate() {
@@ -294,8 +297,10 @@ void TApplication::ShowException(const std::exception& Error) noexcept {
   }
 }
 
-// A report appended during the event is announced once the event's handling is over.
+// A report appended during the event is announced once the event's handling is over; the errors
+// it raised are reported once the outermost handling is.
 void TApplication::Dispatch(const std::function<void()>& Handling) noexcept {
+  ++FDispatching;
   try {
     Handling();
     for (const auto& Form : FForms)
@@ -305,27 +310,36 @@ void TApplication::Dispatch(const std::function<void()>& Handling) noexcept {
   } catch (...) {
     HandleException(nullptr);
   }
+  --FDispatching;
+  ReportErrors();
 }
 
 void TApplication::HandleException(const std::exception* Error) noexcept {
-  if (FErrorPending) return;
   try {
-    FPendingError = Error ? Error->what() : "An unexpected error occurred";
+    FErrors.emplace_back(Error ? Error->what() : "An unexpected error occurred");
   } catch (...) {
-    FPendingError.clear(); // out of memory even for the text: the report says what it can
+    FErrorTextLost = true; // out of memory even for the text: the report says what it can
   }
-  FErrorPending = true;
-  if (!SystemServices().ScheduleErrorReport()) FErrorPending = false;
 }
 
-void TApplication::ShowPendingException() noexcept {
-  if (!FErrorPending) return;
-  FErrorPending = false;
-  try {
-    ShowException(Exception(FPendingError.empty() ? "Out of memory" : FPendingError));
-  } catch (...) {
-    SystemServices().Beep(); // nothing is left to report with; the program goes on
+void TApplication::ReportErrors() noexcept {
+  if (FDispatching > 0 || FReporting) return;
+  FReporting = true;
+  while (FErrorTextLost || !FErrors.empty()) {
+    std::string Text = "Out of memory";
+    if (FErrorTextLost) {
+      FErrorTextLost = false;
+    } else {
+      Text.swap(FErrors.front());
+      FErrors.pop_front();
+    }
+    try {
+      SystemServices().ShowError(Text, FTitle);
+    } catch (...) {
+      SystemServices().Beep(); // nothing is left to report with; the program goes on
+    }
   }
+  FReporting = false;
 }
 
 const std::vector<TSettingDef>& FormSettings() {

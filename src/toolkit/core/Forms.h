@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "SysUtils.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,13 +116,16 @@ public:
   // The default error report: the error's text with an error icon; the program goes on.
   void ShowException(const std::exception& Error) noexcept;
   // Runs one event's handling; what escapes it goes to HandleException, so no error leaves the loop.
+  // When the outermost handling returns, the errors kept meanwhile are reported (ReportErrors).
   void Dispatch(const std::function<void()>& Handling) noexcept;
   // The one path of an error that escaped a handler or a window procedure (null: not a std::exception):
-  // its text is kept, and the platform's loop shows its report once the message that raised it is
-  // over, never inside it. Errors before that report add nothing a user could act on.
+  // its text is kept, never dropped, and reported after the handling that raised it.
   void HandleException(const std::exception* Error) noexcept;
-  // Called by the platform's loop: shows the report HandleException kept, if any.
-  void ShowPendingException() noexcept;
+  // Reports the errors kept, each once, in order, one report at a time: only when no handling runs
+  // (never inside a handler, nor inside another handler's box), and only one call at a time (an error
+  // raised while a report is open waits for the reports before it). The loop also calls it when it
+  // ends, so that nothing is lost at shutdown.
+  void ReportErrors() noexcept;
 
 private:
   void AdoptForm(std::unique_ptr<TForm> Form);
@@ -130,8 +134,10 @@ private:
   std::vector<std::unique_ptr<TForm>> FForms;
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
-  std::string FPendingError;
-  bool FErrorPending = false;
+  std::deque<std::string> FErrors;
+  bool FErrorTextLost = false; // an error kept without its text: out of memory
+  int FDispatching = 0;
+  bool FReporting = false;
 };
 
 extern TApplication* Application;

@@ -38,12 +38,11 @@ public:
   virtual void BringModalToFront() = 0;
   // Whether a modal box is open now: the one answer every part of the toolkit asks.
   virtual bool ModalShowing() const = 0;
-  // Has the loop call Application->ShowPendingException once the message being handled is over;
-  // false when it cannot.
-  virtual bool ScheduleErrorReport() = 0;
 
-  // Shows the main form and dispatches events until Terminate; returns the exit code.
+  // Shows the main form and dispatches events, each through Application->Dispatch, until the
+  // application is terminated; returns the exit code.
   virtual int Run(TForm& MainForm) = 0;
+  // The application was told to end: the loop returns once the running handling is over.
   virtual void Terminate() = 0;
 };
 

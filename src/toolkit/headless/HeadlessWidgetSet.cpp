@@ -222,16 +222,12 @@ void THeadlessWidgetSet::ShowError(const std::string& Text, const std::string& C
   const TOpenBox Open(FOpenBoxes);
   Log.push_back("error:" + Text);
   LastMessageCaption = Caption;
+  if (OnError) OnError(Text);
 }
 
-bool THeadlessWidgetSet::ScheduleErrorReport() {
-  return true;
-}
-
-// One message of the loop: its handling, then the report of an error it raised.
+// One message of the loop, handled as the loop hands every message to the application.
 void THeadlessWidgetSet::Deliver(const std::function<void()>& Handling) {
   Application->Dispatch(Handling);
-  Application->ShowPendingException();
 }
 
 // Shows the form and activates it; the test then acts as the user.

@@ -26,6 +26,8 @@ public:
   std::string ExePath = "C:\\Program Files\\Mivo.exe";
   // Called while a message box is up, before it is dismissed; may act as the user.
   std::function<void(const std::string& Text)> OnMessageBox;
+  // Runs while an error report is open, as the user answers it.
+  std::function<void(const std::string& Text)> OnError;
 
   // Forgets all state between tests.
   void Reset();
@@ -95,7 +97,6 @@ public:
   void BringModalToFront() override { Log.emplace_back("box-to-front"); }
   bool ModalShowing() const override { return FOpenBoxes > 0; }
   // Each user action below is one message of the loop: the report comes once it is over.
-  bool ScheduleErrorReport() override;
   int Run(TForm& MainForm) override;
   void Terminate() override { Log.emplace_back("terminate"); }
 

@@ -56,9 +56,6 @@ public:
   LRESULT Message(UINT Message, WPARAM WParam, LPARAM LParam) override {
     const TForm* Main = Application ? Application->MainForm() : nullptr;
     switch (Message) {
-    case EscapedErrorMessage:
-      if (Application) Application->ShowPendingException();
-      return 0;
     case WM_CLOSE: return AppSysCommand(Handle(), SC_CLOSE, 0, Main);
     case WM_SYSCOMMAND: return AppSysCommand(Handle(), WParam, LParam, Main);
     case WM_ACTIVATE:

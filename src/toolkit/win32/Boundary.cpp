@@ -11,6 +11,10 @@ void ThrowLastError(const char* What) {
                   std::system_category().message(static_cast<int>(::GetLastError())));
 }
 
+// The loop is woken, so that a procedure's error outside any handling (a message sent while the loop
+// waited) is reported at once after it, not with the next message.
 void ReportEscapedError(const std::exception* Error) noexcept {
-  if (Application) Application->HandleException(Error);
+  if (!Application) return;
+  Application->HandleException(Error);
+  ::PostThreadMessageW(::GetCurrentThreadId(), WM_NULL, 0, 0);
 }

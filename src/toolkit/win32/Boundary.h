@@ -10,11 +10,8 @@
 // Throws the error report's text for a failed system call: What, then the system's words for why.
 [[noreturn]] void ThrowLastError(const char* What);
 
-// Posted to the application window: the loop shows the report of an error that escaped a handler or a
-// window procedure (TApplication::ShowPendingException).
-constexpr UINT EscapedErrorMessage = WM_APP + 2;
-
-// Hands an error that escaped a window procedure to the application's one path for errors.
+// Hands an error that escaped a window procedure to the application's one path for errors, and wakes
+// the loop to report it.
 void ReportEscapedError(const std::exception* Error) noexcept;
 
 // A window procedure behind the boundary: an escaping error is reported later and the message

@@ -187,11 +187,6 @@ bool TWin32System::ModalShowing() const {
   return OpenMessageDialog() != nullptr;
 }
 
-// Posted to the task-bar window, so whichever loop runs (the main one or a box's) shows the report.
-bool TWin32System::ScheduleErrorReport() {
-  return ::PostMessageW(AppWindow(), EscapedErrorMessage, 0, 0) != FALSE;
-}
-
 void TWin32System::BringModalToFront() {
   const HWND Box = OpenMessageDialog();
   if (!Box) return;
@@ -201,19 +196,23 @@ void TWin32System::BringModalToFront() {
   ::SetActiveWindow(Box);
 }
 
+// Each message is one handling of the application's, so that the errors it raised are reported once
+// it is over, by the application. The loop ends once the application is terminated, without a
+// WM_QUIT that a report's box would meet; a WM_QUIT from elsewhere ends it too.
 int TWin32System::Run(TForm& MainForm) {
   ShowAtStart(MainForm, Widen(Application->Title()).c_str());
   MSG Message{};
-  while (::GetMessageW(&Message, nullptr, 0, 0) > 0) {
-    if (!PreTranslateKey(Message)) {
-      ::TranslateMessage(&Message);
-      ::DispatchMessageW(&Message);
-    }
-    FlushAppends();
+  while (!Application->Terminated() && ::GetMessageW(&Message, nullptr, 0, 0) > 0) {
+    Application->Dispatch([&] {
+      if (!PreTranslateKey(Message)) {
+        ::TranslateMessage(&Message);
+        ::DispatchMessageW(&Message);
+      }
+      FlushAppends();
+    });
   }
   return 0;
 }
 
-void TWin32System::Terminate() {
-  ::PostQuitMessage(0);
-}
+// The loop sees Application->Terminated() once the running handling is over.
+void TWin32System::Terminate() {}

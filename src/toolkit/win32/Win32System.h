@@ -22,7 +22,6 @@ public:
   void ShowError(const std::string& Text, const std::string& Caption) override;
   void BringModalToFront() override;
   bool ModalShowing() const override;
-  bool ScheduleErrorReport() override;
   int Run(TForm& MainForm) override;
   void Terminate() override;
 

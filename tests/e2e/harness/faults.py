@@ -10,6 +10,7 @@ TRIGGER_CLASS = "TFaultTrigger"
 WM_APP = 0x8000
 RAISE = WM_APP + 1  # wParam numbers the error
 ECHO = WM_APP + 2  # the hidden window takes wParam as its text
+LONG_MESSAGE = WM_APP + 3  # a plain message box with a long text
 
 
 def error_text(number):
@@ -27,6 +28,11 @@ class FaultProgram(Program):
         """Posts the request: a handler throws, and the error report opens over whatever is open."""
         if not self.probe.post(self.trigger, RAISE, number):
             raise AssertionError("the raise request could not be posted")
+
+    def show_message(self):
+        """Posts the request: a handler shows a plain message box (a long text), over whatever is open."""
+        if not self.probe.post(self.trigger, LONG_MESSAGE):
+            raise AssertionError("the message request could not be posted")
 
     def settle(self):
         """Returns once the loop that runs (the main one or a box's) has handled every message posted
