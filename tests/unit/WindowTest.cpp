@@ -229,6 +229,7 @@ TEST_F(Window, LabelsAreSizedToTheirText) {
   Form->lbOutput->SetFont({"MS Sans Serif", 20, clWindowText});
   EXPECT_EQ(Headless().Bounds(*Form->lbOutput), (TRect{0, 12, 3 * 11, 27}));
   Form->lb1->SetFont({"MS Sans Serif", 30, clRed});
+  EXPECT_EQ(Headless().FontOf(*Form->lb1), (TFont{"MS Sans Serif", 30, clRed})) << "the window draws in it";
   EXPECT_EQ(Headless().Bounds(*Form->lb1), (TRect{0, 0, 432, 37}));
   EXPECT_EQ(Headless().Bounds(*Form->mmOutput).Top, 37);
 }
@@ -332,7 +333,13 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
       {"number as text", FieldRow, [](TControlDef& R) { Set(R, "MaxLength", "10"); },
        "'edInput' has a value for 'MaxLength' that is not a number"},
       {"too many cells", FieldRow, [](TControlDef& R) { Set(R, "MaxLength", 11); },
-       "'edInput' has a MaxLength out of range"},
+       "'edInput' has a MaxLength the field cannot show: 11"},
+      {"fewer cells", FieldRow, [](TControlDef& R) { Set(R, "MaxLength", 5); },
+       "'edInput' has a MaxLength the field cannot show: 5"},
+      {"mask of other cells", FieldRow, [](TControlDef& R) { Set(R, "EditMask", "99999;1; "); },
+       "'edInput' has an EditMask the field cannot show: '99999;1; '"},
+      {"mask with another blank", FieldRow, [](TControlDef& R) { Set(R, "EditMask", "9999999999;1;_"); },
+       "'edInput' has an EditMask the field cannot show: '9999999999;1;_'"},
       {"no text", RunRow, [](TControlDef& R) { Set(R, "Caption", static_cast<const char*>(nullptr)); },
        "'bbRun' has a value for 'Caption' that is not a text"},
       {"no setting name", RunRow,

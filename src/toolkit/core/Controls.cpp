@@ -38,6 +38,7 @@ const TFont& TControl::EffectiveFont() const {
 void TControl::SetFont(const TFont& NewFont) {
   Font = NewFont;
   ParentFont = false;
+  if (FHandle) WidgetSet().SetFont(*this, Font);
   Changed();
 }
 

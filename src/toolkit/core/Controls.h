@@ -71,7 +71,7 @@ public:
   TFont Font;
   bool ParentFont = true;
   const TFont& EffectiveFont() const;
-  // Gives the control a font of its own.
+  // Gives the control a font of its own, which its window draws in at once.
   void SetFont(const TFont& Font);
 
   // Caption or text: what the control shows and answers when asked for its text.

@@ -105,7 +105,8 @@ public:
     AdoptForm(std::move(Form));
   }
   TForm* MainForm() const { return FMainForm; }
-  // Runs the event loop until the application is told to end; returns the exit code.
+  // Runs the event loop until the application is told to end (or the system's WM_QUIT ends it), then
+  // reports what errors are left; returns the exit code: 0 once told to end, else the WM_QUIT's.
   int Run();
   void Terminate();
   bool Terminated() const { return FTerminated; }

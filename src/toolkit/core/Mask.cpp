@@ -97,7 +97,8 @@ bool TMaskEdit::DoChar(char32_t Char) {
   return true;
 }
 
-// The text Escape restores is the one the field had when it received the focus, however it came.
+// The text Escape restores is the one the field had when it received the focus, however it came (the
+// program's setting of the text and a paste move it too).
 void TMaskEdit::DoEnter(bool ByMouse) {
   FModel.MarkRestorePoint();
   if (!ByMouse) FModel.SelectAll();
@@ -214,11 +215,41 @@ void TMaskEdit::UpdateView() {
   WidgetSet().ShowState(*this);
 }
 
+namespace {
+
+// The masks the field shows: one optional digit ('9') a cell, the literals kept or not (there are
+// none), a blank for an empty cell.
+bool ShowsMask(std::string_view Mask) {
+  const std::string Digits(TMaskModel::CellCount, '9');
+  return Mask == Digits + ";1; " || Mask == Digits + ";0; ";
+}
+
+// A definition asking for a field the toolkit cannot show is refused by name, not shown otherwise.
+TSettingDef EditMaskSetting() {
+  return {"EditMask", {}, [](const TSettingContext& C, const TSettingValue& Value) {
+            const char* const* Mask = std::get_if<const char*>(&Value);
+            if (!Mask || !*Mask) throw C.Fault("a value for 'EditMask' that is not a text");
+            if (!ShowsMask(*Mask))
+              throw C.Fault(std::string("an EditMask the field cannot show: '") + *Mask + "'");
+            static_cast<TMaskEdit&>(C.Control).EditMask = *Mask;
+          }};
+}
+
+// No limit (0), or the cells' own.
+TSettingDef MaxLengthSetting() {
+  return {"MaxLength", {}, [](const TSettingContext& C, const TSettingValue& Value) {
+            const int* Length = std::get_if<int>(&Value);
+            if (!Length) throw C.Fault("a value for 'MaxLength' that is not a number");
+            if (*Length != 0 && *Length != TMaskModel::CellCount)
+              throw C.Fault("a MaxLength the field cannot show: " + std::to_string(*Length));
+            static_cast<TMaskEdit&>(C.Control).MaxLength = *Length;
+          }};
+}
+
+} // namespace
+
 TControlClass MaskEditClass() {
   return {"TMaskEdit",
           [](std::string Name) { return std::make_unique<TMaskEdit>(std::move(Name)); },
-          {TextSetting<TMaskEdit>("EditMask",
-                                  [](TMaskEdit& Edit, const std::string& Mask) { Edit.EditMask = Mask; }),
-           IntSetting<TMaskEdit>("MaxLength", 0, TMaskModel::CellCount,
-                                 [](TMaskEdit& Edit, int Length) { Edit.MaxLength = Length; })}};
+          {EditMaskSetting(), MaxLengthSetting()}};
 }

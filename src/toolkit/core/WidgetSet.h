@@ -21,7 +21,10 @@ public:
   virtual void SendToBack(TControl& Control) = 0;
   // Caption or text of a control; a form's caption shows at once.
   virtual void SetText(TControl& Control, const std::string& Text) = 0;
-  // Text the user can change natively (the memo); other controls answer from the core.
+  // The font a control's window draws its text in, from now on.
+  virtual void SetFont(TControl& Control, const TFont& Font) = 0;
+  // The text the control's window holds now: the memo's, which its user edits; the number field's view,
+  // which the field compares with its cells. Other controls answer from the core.
   virtual std::string GetText(const TControl& Control) = 0;
   // True when such a text has nothing after its last line break, or is empty; at any length.
   virtual bool LastLineEmpty(const TControl& Control) = 0;

@@ -74,6 +74,9 @@ const THeadlessWidgetSet::TView& THeadlessWidgetSet::View(const TControl& Contro
 std::string THeadlessWidgetSet::Caption(const TControl& Control) const {
   return View(Control).Text;
 }
+TFont THeadlessWidgetSet::FontOf(const TControl& Control) const {
+  return View(Control).Font;
+}
 TRect THeadlessWidgetSet::Bounds(const TControl& Control) const {
   return View(Control).Bounds;
 }
@@ -85,7 +88,7 @@ int THeadlessWidgetSet::SelLength(const TControl& Control) const {
 }
 
 void THeadlessWidgetSet::CreateHandle(TControl& Control) {
-  FViews[&Control] = {Control.Text(), Control.BoundsRect(), Control.State()};
+  FViews[&Control] = {Control.Text(), Control.EffectiveFont(), Control.BoundsRect(), Control.State()};
   CreationOrder.push_back(Control.Name());
   FStacks[Control.Parent()].push_back(&Control);
   Control.SetHandle(reinterpret_cast<void*>(static_cast<std::intptr_t>(FNextHandle++)));
@@ -120,6 +123,10 @@ std::vector<std::string> THeadlessWidgetSet::ZOrder(const TControl& Parent) cons
 void THeadlessWidgetSet::SetText(TControl& Control, const std::string& Text) {
   FViews[&Control].Text = Text;
   Log.push_back((dynamic_cast<TForm*>(&Control) ? "caption:" : "text:" + Control.Name() + ":") + Text);
+}
+
+void THeadlessWidgetSet::SetFont(TControl& Control, const TFont& Font) {
+  FViews[&Control].Font = Font;
 }
 
 std::string THeadlessWidgetSet::GetText(const TControl& Control) {

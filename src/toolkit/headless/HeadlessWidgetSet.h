@@ -34,6 +34,8 @@ public:
 
   // What the screen shows.
   std::string Caption(const TControl& Control) const;
+  // The font the control's view was last given (SetFont), or the default one.
+  TFont FontOf(const TControl& Control) const;
   TRect Bounds(const TControl& Control) const;
   std::vector<std::string> CreationOrder;
   // Each parent's children from top to bottom: created ones go beneath their elder siblings.
@@ -69,6 +71,7 @@ public:
   void SetBounds(TControl& Control, const TRect& Bounds) override;
   void SendToBack(TControl& Control) override;
   void SetText(TControl& Control, const std::string& Text) override;
+  void SetFont(TControl& Control, const TFont& Font) override;
   std::string GetText(const TControl& Control) override;
   bool LastLineEmpty(const TControl& Control) override;
   void AppendText(TControl& Control, const std::string& Text) override;
@@ -104,6 +107,7 @@ private:
   void Deliver(const std::function<void()>& Handling);
   struct TView {
     std::string Text;
+    TFont Font;
     TRect Bounds;
     TControlState State;
   };

@@ -133,7 +133,7 @@ std::wstring NativeText(HWND Window) {
 bool CatchesUpWithCells(const TMaskEdit& Edit, HWND Window, LPARAM LParam) {
   const auto* Chars = reinterpret_cast<const wchar_t*>(LParam);
   const std::wstring Cells = Widen(Edit.Model().Text());
-  return Chars && Cells == Chars && NativeText(Window) != Cells;
+  return Chars && Cells == LeadingChars(Chars, TMaskModel::CellCount + 1) && NativeText(Window) != Cells;
 }
 
 bool ShowsModelSelection(const TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
@@ -143,11 +143,12 @@ bool ShowsModelSelection(const TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
 }
 
 // Text set from outside (assistive technology, automation) goes into the model as the program's
-// own would; the answer tells whether it was taken.
+// own would; the answer tells whether it was taken. One character more than the cells is enough to
+// refuse a longer text: the rest is never read.
 LRESULT SetTextFromOutside(TMaskEdit& Edit, LPARAM LParam) {
   const auto* Chars = reinterpret_cast<const wchar_t*>(LParam);
   bool Taken = false;
-  Guarded([&] { Taken = Edit.DoSetText(Chars ? Narrow(Chars) : std::string()); });
+  Guarded([&] { Taken = Edit.DoSetText(Narrow(LeadingChars(Chars, TMaskModel::CellCount + 1))); });
   return Taken;
 }
 
@@ -177,9 +178,9 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
   case WM_SETTEXT:
     if (CatchesUpWithCells(Edit, Window, LParam)) return std::nullopt;
     return SetTextFromOutside(Edit, LParam);
-  case EM_REPLACESEL:
+  case EM_REPLACESEL: // a paste of it: only as much as the cells take is read, as from the clipboard
     if (const auto* Chars = reinterpret_cast<const wchar_t*>(LParam))
-      Guarded([&] { Edit.DoInsertText(Narrow(Chars)); });
+      Guarded([&] { Edit.DoInsertText(Narrow(LeadingChars(Chars, TMaskModel::CellCount))); });
     return 0;
   case ShowCellsMessage: Guarded([&] { Edit.DoViewChanged(); }); return 0;
   case WM_KEYDOWN: return 0; // what the form's router declined, the field ignores

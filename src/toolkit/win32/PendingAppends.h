@@ -1,5 +1,6 @@
-// Text appended to edit controls waits here until the handler returns or a box opens: one edit per
-// report, not one per line (each edit of a long text costs the whole text).
+// Text appended to edit controls waits here until the message's handling is over, or until the text is
+// needed sooner (a box opens, the program is minimised, the text is read, a reader is told): one edit
+// per report, not one per line (each edit of a long text costs the whole text).
 #pragma once
 
 #include <optional>

@@ -20,3 +20,22 @@ std::string Narrow(std::wstring_view Text) {
   ::WideCharToMultiByte(CP_UTF8, 0, Text.data(), Size, Result.data(), Length, nullptr, nullptr);
   return Result;
 }
+
+std::wstring_view LeadingChars(std::wstring_view Block, std::size_t MaxChars) {
+  std::size_t End = 0;
+  for (std::size_t Chars = 0; Chars < MaxChars && End < Block.size() && Block[End] != L'\0'; ++Chars) {
+    const bool Pair = Block[End] >= 0xD800 && Block[End] < 0xDC00 && End + 1 < Block.size() &&
+                      Block[End + 1] >= 0xDC00 && Block[End + 1] < 0xE000;
+    End += Pair ? 2 : 1;
+  }
+  return Block.substr(0, End);
+}
+
+// Two units a character at most: the bounded length never reads past the characters that count.
+std::wstring_view LeadingChars(const wchar_t* Text, std::size_t MaxChars) {
+  if (!Text) return {};
+  std::size_t Units = 0;
+  while (Units < 2 * MaxChars && Text[Units] != L'\0')
+    ++Units;
+  return LeadingChars(std::wstring_view(Text, Units), MaxChars);
+}

@@ -103,21 +103,7 @@ std::string TWin32System::LowerCase(const std::string& Text) {
   return Narrow(Lower);
 }
 
-namespace {
-
-// The units of the first MaxChars characters of a text that ends at its first NUL or at the block's
-// end, whichever comes first (a surrogate pair is one character).
-std::wstring_view LeadingChars(std::wstring_view Block, std::size_t MaxChars) {
-  std::size_t End = 0;
-  for (std::size_t Chars = 0; Chars < MaxChars && End < Block.size() && Block[End] != L'\0'; ++Chars) {
-    const bool Pair = Block[End] >= 0xD800 && Block[End] < 0xDC00 && End + 1 < Block.size() &&
-                      Block[End + 1] >= 0xDC00 && Block[End + 1] < 0xE000;
-    End += Pair ? 2 : 1;
-  }
-  return Block.substr(0, End);
-}
-
-} // namespace
+namespace {} // namespace
 
 // Another program owns the block: its text ends at the first NUL or at the block's end, whichever
 // comes first, since nothing makes it put a NUL there. Only what is asked for is converted.
@@ -202,7 +188,9 @@ void TWin32System::BringModalToFront() {
 int TWin32System::Run(TForm& MainForm) {
   ShowAtStart(MainForm, Widen(Application->Title()).c_str());
   MSG Message{};
-  while (!Application->Terminated() && ::GetMessageW(&Message, nullptr, 0, 0) > 0) {
+  while (!Application->Terminated()) {
+    if (const BOOL Got = ::GetMessageW(&Message, nullptr, 0, 0); Got <= 0)
+      return Got == 0 ? static_cast<int>(Message.wParam) : 0;
     Application->Dispatch([&] {
       if (!PreTranslateKey(Message)) {
         ::TranslateMessage(&Message);

@@ -51,8 +51,12 @@ void TWin32WidgetSet::SetText(TControl& Control, const std::string& Text) {
   ::SetWindowTextW(HandleOf(Control), Widen(Text).c_str());
 }
 
+void TWin32WidgetSet::SetFont(TControl& Control, const TFont& Font) {
+  ::SendMessageW(HandleOf(Control), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Font)), TRUE);
+}
+
 std::string TWin32WidgetSet::GetText(const TControl& Control) {
-  if (HasPendingAppends(Control)) FlushAppends(); // only a memo's own waiting lines
+  if (HasPendingAppends(Control)) FlushAppends(); // every control's waiting lines, this one's among them
   const HWND Window = HandleOf(Control);
   std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Window)) + 1, L'\0');
   Text.resize(static_cast<std::size_t>(::GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));

@@ -10,6 +10,7 @@ public:
   void SetBounds(TControl& Control, const TRect& Bounds) override;
   void SendToBack(TControl& Control) override;
   void SetText(TControl& Control, const std::string& Text) override;
+  void SetFont(TControl& Control, const TFont& Font) override;
   std::string GetText(const TControl& Control) override;
   bool LastLineEmpty(const TControl& Control) override;
   void AppendText(TControl& Control, const std::string& Text) override;
