@@ -1,6 +1,6 @@
 // Assistive technology: each control's window answers MSAA with the facts the core keeps, over the
 // system's standard object for the native control; announcements go out as UI Automation
-// notifications, or as live-region events where those are missing.
+// notifications, or as live-region events where those are missing or no reader is known to listen.
 #pragma once
 
 #include "Win32Api.h"

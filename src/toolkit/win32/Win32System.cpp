@@ -11,8 +11,6 @@
 
 #include "core/Forms.h"
 
-#include <objbase.h>
-
 #include <algorithm>
 
 namespace {
@@ -36,11 +34,6 @@ bool PreTranslateKey(const MSG& Message) {
 }
 
 } // namespace
-
-// Accessible objects are handed to other processes through COM.
-TWin32System::TWin32System() {
-  ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-}
 
 TScreenMetrics TWin32System::Screen() {
   const HDC Screen = ::GetDC(nullptr);

@@ -1,4 +1,5 @@
 """One run of the program under test: its windows as the probe sees them, keys, and its exit."""
+import os
 import subprocess
 from dataclasses import dataclass
 
@@ -32,9 +33,10 @@ class Program:
         self.session = session
         self.probe = session.probe
         self.main_class = main_class
+        self.exe = exe or session.exe
         wait_until(lambda: self.probe.top(main_class) == 0, 15, "the previous program's window to go")
         env = {**session.wine.env, "LC_ALL": locale} if locale else None
-        self.process = session.wine.popen([exe or session.exe], limit, dll_overrides, env=env,
+        self.process = session.wine.popen([self.exe], limit, dll_overrides, env=env,
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             self.hwnd = wait_until(self._main_window, 30, "the main window")
@@ -53,6 +55,26 @@ class Program:
         if self.process.poll() is not None:
             raise AssertionError(f"the program ended at start with code {self.process.returncode}")
         return self.probe.top(self.main_class)
+
+    def linux_pid(self):
+        """The Linux process that runs the exe (Wine names it after the exe): a descendant of the
+        `timeout` that started it."""
+        name = os.path.basename(self.exe)
+        pending = [self.process.pid]
+        while pending:
+            pid = pending.pop()
+            with open(f"/proc/{pid}/comm", encoding="utf-8") as comm:
+                if comm.read().strip() == name[:15]:  # the kernel keeps 15 characters
+                    return pid
+            for task in os.listdir(f"/proc/{pid}/task"):
+                with open(f"/proc/{pid}/task/{task}/children", encoding="ascii") as children:
+                    pending += [int(child) for child in children.read().split()]
+        raise RuntimeError(f"the process of {name} was not found")
+
+    def mapped_dlls(self):
+        """The names, in lower case, of the DLLs mapped into the program's process now."""
+        with open(f"/proc/{self.linux_pid()}/maps", encoding="utf-8", errors="replace") as maps:
+            return {os.path.basename(line.split()[-1]).lower() for line in maps if line.rstrip().lower().endswith(".dll")}
 
     def stop(self):
         if self.process.poll() is None:

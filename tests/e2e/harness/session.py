@@ -68,8 +68,10 @@ class Session:
             self.wine.share_virtual_desktop(screen_size(self.display))
         self._probe_paths = (probe_path, glyph_probe_path)
         self.probe = Probe(self.wine, probe_path, glyph_probe_path=glyph_probe_path)
-        # A run cut short in the density test may have left another density behind.
+        # A run cut short in the density test may have left another density behind, or a screen reader
+        # test its flag.
         self.probe.set_density(96)
+        self.probe.set_screen_reader(False)
         self.bells = BellCounter(bell_path, self.display)
         return self
 

@@ -22,6 +22,7 @@ TAnswer CmdTree(const TWords& Args);
 TAnswer CmdInfo(const TWords& Args);
 TAnswer CmdText(const TWords& Args);
 TAnswer CmdFocus(const TWords& Args);
+TAnswer CmdWaitFocus(const TWords& Args);
 TAnswer CmdXid(const TWords& Args);
 TAnswer CmdScreen(const TWords& Args);
 TAnswer CmdWindowDpi(const TWords& Args);
@@ -52,6 +53,8 @@ TAnswer CmdAccDo(const TWords& Args);
 TAnswer CmdAccSet(const TWords& Args);
 TAnswer CmdHook(const TWords& Args);
 TAnswer CmdEvents(const TWords& Args);
+TAnswer CmdReader(const TWords& Args);
+TAnswer CmdFirstAnswer(const TWords& Args);
 
 // The program's message boxes: a message sent and answered, boxes refused (ProbeBoxes.cpp).
 TAnswer CmdSend(const TWords& Args);
