@@ -12,6 +12,22 @@ SS_TYPEMASK = 0x1F
 SS_ICON = 0x03
 
 
+def linux_pid(process, exe):
+    """The Linux process that runs the exe (Wine names it after the exe): a descendant of the process
+    (a `timeout`) that started it."""
+    name = os.path.basename(exe)[:15]  # the kernel keeps 15 characters of a name
+    pending = [process.pid]
+    while pending:
+        pid = pending.pop()
+        with open(f"/proc/{pid}/comm", encoding="utf-8") as comm:
+            if comm.read().strip() == name:
+                return pid
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/children", encoding="ascii") as children:
+                pending += [int(child) for child in children.read().split()]
+    raise RuntimeError(f"the process of {name} was not found")
+
+
 @dataclass
 class MessageBox:
     """Our own modal box: a top-level TMessageForm with a text and an OK button."""
@@ -57,19 +73,7 @@ class Program:
         return self.probe.top(self.main_class)
 
     def linux_pid(self):
-        """The Linux process that runs the exe (Wine names it after the exe): a descendant of the
-        `timeout` that started it."""
-        name = os.path.basename(self.exe)
-        pending = [self.process.pid]
-        while pending:
-            pid = pending.pop()
-            with open(f"/proc/{pid}/comm", encoding="utf-8") as comm:
-                if comm.read().strip() == name[:15]:  # the kernel keeps 15 characters
-                    return pid
-            for task in os.listdir(f"/proc/{pid}/task"):
-                with open(f"/proc/{pid}/task/{task}/children", encoding="ascii") as children:
-                    pending += [int(child) for child in children.read().split()]
-        raise RuntimeError(f"the process of {name} was not found")
+        return linux_pid(self.process, self.exe)
 
     def mapped_dlls(self):
         """The names, in lower case, of the DLLs mapped into the program's process now."""
