@@ -4,6 +4,7 @@ private memory then (RssAnon of the Wine process, as Wine's GetProcessMemoryInfo
 a screen reader's first question takes after that. Medians of many starts, the two exes alternating."""
 import argparse
 import os
+import signal
 import statistics
 import subprocess
 import sys
@@ -30,6 +31,7 @@ class Target:
         wait_until(lambda: probe.top(self.main_class) == 0, 15, f"the previous {self.name} to go")
         started = time.perf_counter()
         process = session.wine.popen([self.exe], 120, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        pid = None
         try:
             field = probe.wait_focus(self.main_class, self.field_class, int(stretched(60) * 1000))
             elapsed = (time.perf_counter() - started) * 1000
@@ -37,11 +39,14 @@ class Target:
                 raise RuntimeError(f"{self.name}: no focus in the number field")
             time.sleep(settle)  # what the first showing leaves for later happens now
             self.starts.append(elapsed)
-            self.private.append(rss_anon(linux_pid(process, self.exe)))
+            pid = linux_pid(self.exe, session.wine.prefix)
+            self.private.append(rss_anon(pid))
             answer = probe.first_answer(field)
             self.first_answers.append(answer[0] if answer else float("nan"))
         finally:
-            process.terminate()  # timeout passes the signal on
+            if pid:  # a PE32 may not be the starter's descendant
+                os.kill(pid, signal.SIGKILL)
+            process.terminate()
             process.wait()
 
 

@@ -12,20 +12,29 @@ SS_TYPEMASK = 0x1F
 SS_ICON = 0x03
 
 
-def linux_pid(process, exe):
-    """The Linux process that runs the exe (Wine names it after the exe): a descendant of the process
-    (a `timeout`) that started it."""
+def linux_pid(exe, prefix):
+    """The Linux process that runs the exe in the Wine prefix, the latest started: Wine names it after
+    the exe. It is not always a descendant of the command that started it (wine64 hands a PE32 to
+    Wine's 32-bit side through the wineserver)."""
     name = os.path.basename(exe)[:15]  # the kernel keeps 15 characters of a name
-    pending = [process.pid]
-    while pending:
-        pid = pending.pop()
-        with open(f"/proc/{pid}/comm", encoding="utf-8") as comm:
-            if comm.read().strip() == name:
-                return pid
-        for task in os.listdir(f"/proc/{pid}/task"):
-            with open(f"/proc/{pid}/task/{task}/children", encoding="ascii") as children:
-                pending += [int(child) for child in children.read().split()]
-    raise RuntimeError(f"the process of {name} was not found")
+    setting = f"WINEPREFIX={prefix}".encode()
+    found = []
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/comm", encoding="utf-8") as comm:
+                if comm.read().strip() != name:
+                    continue
+            with open(f"/proc/{entry}/environ", "rb") as environ:
+                if setting not in environ.read().split(b"\0"):
+                    continue
+            with open(f"/proc/{entry}/stat", encoding="utf-8") as stat:
+                started = int(stat.read().rsplit(")", 1)[1].split()[19])
+        except OSError:  # ended meanwhile
+            continue
+        found.append((started, int(entry)))
+    if not found:
+        raise RuntimeError(f"the process of {name} was not found")
+    return max(found)[1]
 
 
 @dataclass
@@ -73,7 +82,7 @@ class Program:
         return self.probe.top(self.main_class)
 
     def linux_pid(self):
-        return linux_pid(self.process, self.exe)
+        return linux_pid(self.exe, self.session.wine.prefix)
 
     def mapped_dlls(self):
         """The names, in lower case, of the DLLs mapped into the program's process now."""
