@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Start-up time (to the focus in the number field), private memory and a screen reader's first answer
 # of the real program against a plain Win32 window with the same controls (PlainWindow.exe), under Wine
-# on Xvfb: bench/startup/run.sh [--runs N] [--settle SECONDS]. One table per exe and Wine: the PE32 and
-# the 64-bit twin under Debian 12's Wine 8.0, then both under Debian 13's Wine 10.0 (build/wine10-root);
-# E2E_ARCH (i686 or x86_64) and E2E_WINE (8 or 10) pick fewer, as for scripts/e2e.sh.
+# on Xvfb: bench/startup/run.sh [--runs N] [--settle SECONDS] [--also EXE] [--reader]. One table per
+# exe and Wine: the PE32 and the 64-bit twin under Debian 12's Wine 8.0, then both under Debian 13's
+# Wine 10.0 (build/wine10-root); E2E_ARCH (i686 or x86_64) and E2E_WINE (8 or 10) pick fewer, as for
+# scripts/e2e.sh. --also adds another build of the program to the same rounds, for a before and after
+# under one load ({preset} in its path stands for win32 or win64, e.g. build/baseline/{preset}/Mivo.exe);
+# --reader measures while the system says that a screen reader runs.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 export PYTHONDONTWRITEBYTECODE=1

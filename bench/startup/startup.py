@@ -1,7 +1,8 @@
 """Start-up of the real program under one Wine, beside a plain Win32 window with the same controls
 (PlainWindow.exe, built beside it): the time from starting the exe to the focus in the number field, the
 private memory then (RssAnon of the Wine process, as Wine's GetProcessMemoryInfo answers 0), and the time
-a screen reader's first question takes after that. Medians of many starts, the two exes alternating."""
+a screen reader's first question takes after that (with --reader, while the system says that a screen
+reader runs). Medians of many starts, the two exes alternating."""
 import argparse
 import os
 import signal
@@ -61,35 +62,50 @@ def rss_anon(pid):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--runs", type=int, default=20, help="starts of each exe (default 20)")
-    parser.add_argument("--settle", type=float, default=0.5, help="seconds from the focus to reading memory (default 0.5)")
+    parser.add_argument("--settle", type=float, default=0.5,
+                        help="seconds from the focus to reading memory (default 0.5)")
+    parser.add_argument("--also", action="append", default=[], metavar="EXE",
+                        help="another build of the program (an earlier commit's), started in the same rounds; "
+                        "{preset} in its path stands for win32 or win64")
+    parser.add_argument("--reader", action="store_true",
+                        help="a screen reader runs (the probe sets the system's flag, as readers do)")
     options = parser.parse_args()
     session = Session()
     try:
         session.start()
         folder = os.path.dirname(session.exe)
-        targets = [Target("Mivo.exe", session.exe, "TfmExample", "TMaskEdit"),
-                   Target("PlainWindow.exe", os.path.join(folder, "PlainWindow.exe"), "TPlainWindow", "Edit")]
+        preset = "win32" if session.arch == "i686" else "win64"
+        programs = [session.exe] + [os.path.abspath(exe.format(preset=preset)) for exe in options.also]
+        targets = [Target(os.path.relpath(exe), exe, "TfmExample", "TMaskEdit") for exe in programs]
+        targets.append(Target("PlainWindow.exe", os.path.join(folder, "PlainWindow.exe"), "TPlainWindow", "Edit"))
         settle = stretched(options.settle)
+        session.probe.set_screen_reader(options.reader)
         for run in range(options.runs):
             # Alternating, each first every other run: drift (the machine's load) falls on both alike.
             for target in targets if run % 2 == 0 else targets[::-1]:
                 target.start_once(session, settle)
-        report(session, targets, options.runs)
+        report(session, targets, options.runs, options.reader)
     finally:
+        if session.probe:
+            session.probe.set_screen_reader(False)
         session.stop()
 
 
-def report(session, targets, runs):
-    print(f"{session.description()}; medians of {runs} starts each")
-    print(f"{'':18} {'start-up ms':>12} {'private KiB':>12} {'first answer ms':>16}")
-    medians = []
+def report(session, targets, runs, reader):
+    print(f"{session.description()}; {'a' if reader else 'no'} screen reader running; medians of {runs} starts each")
+    width = max(len(target.name + " / plain") for target in targets)
+    print(f"{'':{width}} {'start-up ms':>12} {'private KiB':>12} {'first answer ms':>16}")
+    medians = {}
     for target in targets:
         row = (statistics.median(target.starts), statistics.median(target.private),
                statistics.median(target.first_answers))
-        medians.append(row)
-        print(f"{target.name:18} {row[0]:>12.1f} {row[1]:>12.0f} {row[2]:>16.1f}")
-    (start, private, _), (floor_start, floor_private, _) = medians
-    print(f"{'program / plain':18} {start / floor_start:>11.3f}x {private - floor_private:>+8.0f} KiB", flush=True)
+        medians[target.name] = row
+        print(f"{target.name:{width}} {row[0]:>12.1f} {row[1]:>12.0f} {row[2]:>16.1f}")
+    floor_start, floor_private, _ = medians[targets[-1].name]
+    for target in targets[:-1]:
+        start, private, _ = medians[target.name]
+        print(f"{target.name + ' / plain':{width}} {start / floor_start:>11.3f}x {private - floor_private:>+8.0f} KiB")
+    sys.stdout.flush()
 
 
 if __name__ == "__main__":

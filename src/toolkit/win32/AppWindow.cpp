@@ -5,6 +5,7 @@
 #include "Gdi.h"
 #include "MessageDialog.h"
 #include "PendingAppends.h"
+#include "ReaderLibraries.h"
 #include "WindowMap.h"
 
 #include "core/Forms.h"
@@ -64,6 +65,7 @@ LRESULT CALLBACK AppProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam
   case EscapedErrorMessage:
     if (Application) Application->ShowPendingException();
     return 0;
+  case ReaderLibrariesMessage: PreloadForReader(); return 0;
   case WM_CLOSE: return AppSysCommand(Window, SC_CLOSE, 0, Main);
   case WM_SYSCOMMAND: return AppSysCommand(Window, WParam, LParam, Main);
   case WM_ACTIVATE:

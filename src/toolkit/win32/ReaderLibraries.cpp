@@ -73,6 +73,10 @@ const TUiaLibrary* UiaLibrary() {
   return Found(Uia);
 }
 
+void PreloadForReader() {
+  OleAccLibrary();
+}
+
 // UiaClientsAreListening would answer for UI Automation's clients too, but only once UIAutomationCore
 // is loaded, which is what the question is to spare. Screen readers set SPI_SETSCREENREADER while they
 // run; a reader that asked has loaded COM already, so telling it costs little more.

@@ -29,6 +29,11 @@ const TComLibraries* ComLibraries();
 const TOleAccLibrary* OleAccLibrary();
 const TUiaLibrary* UiaLibrary();
 
+// Posted to the task-bar window once the main window shows, where a screen reader runs: its first
+// question, which follows the focus at once, then finds COM and oleacc loaded (PreloadForReader).
+constexpr UINT ReaderLibrariesMessage = WM_APP + 3;
+void PreloadForReader();
+
 // Whether a screen reader listens: one has asked the program already, or one runs (the system-wide flag
 // screen readers set). Asking loads nothing.
 bool ReaderListening();

@@ -6,6 +6,7 @@
 #include "Gdi.h"
 #include "MessageDialog.h"
 #include "PendingAppends.h"
+#include "ReaderLibraries.h"
 #include "Unicode.h"
 #include "WindowMap.h"
 
@@ -193,6 +194,8 @@ void TWin32System::BringModalToFront() {
 
 int TWin32System::Run(TForm& MainForm) {
   ShowAtStart(MainForm, Widen(Application->Title()).c_str());
+  // After the first showing, so that a running reader costs the start nothing.
+  if (ReaderListening()) ::PostMessageW(AppWindow(), ReaderLibrariesMessage, 0, 0);
   MSG Message{};
   while (::GetMessageW(&Message, nullptr, 0, 0) > 0) {
     if (!PreTranslateKey(Message)) {

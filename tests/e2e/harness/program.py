@@ -16,13 +16,13 @@ def linux_pid(exe, prefix):
     """The Linux process that runs the exe in the Wine prefix, the latest started: Wine names it after
     the exe. It is not always a descendant of the command that started it (wine64 hands a PE32 to
     Wine's 32-bit side through the wineserver)."""
-    name = os.path.basename(exe)[:15]  # the kernel keeps 15 characters of a name
+    name = os.path.basename(exe).encode()[:15]  # the kernel keeps 15 bytes of a name
     setting = f"WINEPREFIX={prefix}".encode()
     found = []
     for entry in filter(str.isdigit, os.listdir("/proc")):
         try:
-            with open(f"/proc/{entry}/comm", encoding="utf-8") as comm:
-                if comm.read().strip() != name:
+            with open(f"/proc/{entry}/comm", "rb") as comm:
+                if comm.read().rstrip(b"\n") != name:
                     continue
             with open(f"/proc/{entry}/environ", "rb") as environ:
                 if setting not in environ.read().split(b"\0"):
@@ -33,7 +33,7 @@ def linux_pid(exe, prefix):
             continue
         found.append((started, int(entry)))
     if not found:
-        raise RuntimeError(f"the process of {name} was not found")
+        raise RuntimeError(f"the process of {exe} was not found")
     return max(found)[1]
 
 
