@@ -101,10 +101,15 @@ def report(session, targets, runs, reader):
                statistics.median(target.first_answers))
         medians[target.name] = row
         print(f"{target.name:{width}} {row[0]:>12.1f} {row[1]:>12.0f} {row[2]:>16.1f}")
-    floor_start, floor_private, _ = medians[targets[-1].name]
+    # The ratio of the medians, then the median of each round's own ratio, which a burst of load on the
+    # machine shifts less (both exes of a round start within a second or two of each other).
+    floor = targets[-1]
+    floor_start, floor_private, _ = medians[floor.name]
     for target in targets[:-1]:
         start, private, _ = medians[target.name]
-        print(f"{target.name + ' / plain':{width}} {start / floor_start:>11.3f}x {private - floor_private:>+8.0f} KiB")
+        paired = statistics.median(mine / plain for mine, plain in zip(target.starts, floor.starts))
+        print(f"{target.name + ' / plain':{width}} {start / floor_start:>11.3f}x {private - floor_private:>+8.0f} KiB"
+              f"   (each round's own ratio: median {paired:.3f}x)")
     sys.stdout.flush()
 
 
