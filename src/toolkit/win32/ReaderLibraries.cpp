@@ -1,5 +1,5 @@
-// Loading what only screen readers need, on first use: a program that no reader asks keeps the memory
-// and start-up time of a plain window (none of ole32, oleaut32, oleacc or UIAutomationCore is imported).
+// Loading what only screen readers need, on first use: a program that no reader asks loads none of
+// ole32, oleaut32, oleacc or UIAutomationCore, and keeps the private memory of a plain window.
 #include "ReaderLibraries.h"
 
 #include "SystemLibraries.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-bool Asked = false; // whether a reader's question or an announcement to a listener has loaded COM
+bool ComLoaded = false; // by a reader's question, an announcement to a reader, or a running reader
 
 std::optional<TComLibraries> LoadCom() {
   const HMODULE Ole = LoadSystemLibrary(L"ole32.dll");
@@ -24,7 +24,7 @@ std::optional<TComLibraries> LoadCom() {
   // Accessible objects reach readers' processes through COM, marshalled from this thread's apartment.
   // COM stays up to the end, as it would have if started with the program.
   Initialize(nullptr, COINIT_APARTMENTTHREADED);
-  Asked = true;
+  ComLoaded = true;
   return Com;
 }
 
@@ -81,7 +81,7 @@ void PreloadForReader() {
 // is loaded, which is what the question is to spare. Screen readers set SPI_SETSCREENREADER while they
 // run; a reader that asked has loaded COM already, so telling it costs little more.
 bool ReaderListening() {
-  if (Asked) return true;
+  if (ComLoaded) return true;
   BOOL ScreenReader = FALSE;
   return ::SystemParametersInfoW(SPI_GETSCREENREADER, 0, &ScreenReader, 0) && ScreenReader;
 }
