@@ -87,20 +87,6 @@ class Mix:
         return kind, {"blank": "", "zero": "0", "one": "1"}[kind]
 
 
-def linux_pid(program, name):
-    """The Linux process running the exe: a descendant of the `timeout` that started it."""
-    pending = [program.process.pid]
-    while pending:
-        pid = pending.pop()
-        with open(f"/proc/{pid}/comm", encoding="utf-8") as comm:
-            if comm.read().strip() == name:
-                return pid
-        for task in os.listdir(f"/proc/{pid}/task"):
-            with open(f"/proc/{pid}/task/{task}/children", encoding="ascii") as children:
-                pending += [int(child) for child in children.read().split()]
-    raise RuntimeError(f"the process of {name} was not found")
-
-
 class Target:
     """A running program with a number field and an output area, driven as the keyboard would:
     WM_CHARs into the field and a WM_KEYDOWN of Enter, so that the program's loop routes the key."""
@@ -167,7 +153,7 @@ class Target:
 
 def start_program(session):
     program = Program(session, limit=6 * 3600)
-    return Target(program, program.field, program.memo, linux_pid(program, "Mivo.exe"), BLANK_FIELD, True)
+    return Target(program, program.field, program.memo, program.linux_pid(), BLANK_FIELD, True)
 
 
 def start_floor(session):
@@ -177,7 +163,7 @@ def start_floor(session):
     program = Program(session, limit=6 * 3600, exe=exe, main_class="TFloor")
     memo = next(child.hwnd for child in program.children if child.style & ES_MULTILINE)
     field = next(child.hwnd for child in program.children if not child.style & ES_MULTILINE)
-    return Target(program, field, memo, linux_pid(program, "FloorEdit.exe"), "", False)
+    return Target(program, field, memo, program.linux_pid(), "", False)
 
 
 def percentile(values, fraction):

@@ -1,17 +1,19 @@
 """What a screen reader learns, asked as readers ask (AccessibleObjectFromWindow, OBJID_CLIENT): each
 control's role, name, value and states, and the announcement of each report and refusal, seen by an
 out-of-context WinEvent hook; the buttons pressed by their default action; and the DLLs the screen
-reader's path loads, which come from the system folder, never from beside the exe."""
+reader's path loads, which come from the system folder, never from beside the exe, and only once a
+reader asks."""
 import os
 import shutil
 import time
 import unittest
 
 from harness.build import OUT, build_planted_dll, build_uia_stub
-from harness.cases import BLANK_FIELD, SessionTest, SharedProgramTest
+from harness.cases import BLANK_FIELD, SessionTest, SharedProgramTest, factor_report
 from harness.pe import PeFile
 from harness.polling import stretched, wait_equal, wait_until
 from harness.program import BOX_CLASS, Program
+from harness.session import session
 
 ROLE_GROUPING, ROLE_STATICTEXT, ROLE_TEXT, ROLE_PUSHBUTTON = 0x14, 0x29, 0x2A, 0x2B
 STATE_FOCUSED, STATE_DEFAULT = 0x4, 0x100
@@ -38,10 +40,18 @@ def has_notification_event(session):
     return "UiaRaiseNotificationEvent" in PeFile(original if os.path.exists(original) else library).exports()
 
 
+def act_as_screen_reader(probe, add_cleanup):
+    """The probe says system-wide that a screen reader runs, as readers do, until the cleanup."""
+    probe.set_screen_reader(True)
+    add_cleanup(probe.set_screen_reader, False)
+
+
 class AccessibilityTest(SharedProgramTest):
 
     @classmethod
     def setUpClass(cls):
+        # A screen reader runs and listens for the live-region event from before the program starts.
+        act_as_screen_reader(session().probe, cls.addClassCleanup)
         super().setUpClass()
         cls.probe.hook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED)
 
@@ -215,6 +225,7 @@ class UiaNotificationTest(SessionTest):
 
     def test_a_report_is_one_notification(self):
         log = self.install_stub()
+        act_as_screen_reader(self.probe, self.addCleanup)
         self.probe.hook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED)
         program = Program(self.session, dll_overrides="uiautomationcore=n")
         self.addCleanup(program.stop)
@@ -228,6 +239,27 @@ class UiaNotificationTest(SessionTest):
             self.assertEqual(notes.read().splitlines(), [
                 "2 1 Report Число 360 разлагается на множители : 2 в степени 3, 3 в степени 2, 5 в степени 1"])
         self.assertEqual(self.probe.events(300), [], "no live-region event where the notification exists")
+
+
+class LoadedWhenAskedTest(SessionTest):
+    """What only screen readers need (COM, OLE Automation, oleacc, UI Automation) is loaded by a reader's
+    first question, which it answers in full: not at start, nor for a report that no reader hears."""
+
+    # Wine maps ole32 into every process that opens a window, a bare window's too.
+    READER_DLLS = {"oleaut32.dll", "oleacc.dll", "uiautomationcore.dll"}
+
+    def test_loaded_by_the_first_question(self):
+        program = self.start_program()
+        self.assertEqual(program.mapped_dlls() & self.READER_DLLS, set(), "at start")
+        program.type("360")
+        program.press("Return")
+        wait_equal(lambda: program.text(program.memo).endswith(factor_report(360)), True, 10, "the report")
+        wait_equal(lambda: program.text(program.field), BLANK_FIELD, 10, "the field cleared")
+        self.assertEqual(program.mapped_dlls() & self.READER_DLLS, set(), "after a report no reader heard")
+        answer = self.probe.first_answer(program.field)
+        self.assertIsNotNone(answer, "no accessible object")
+        self.assertEqual(answer[1], PROMPT)
+        self.assertLessEqual({"oleaut32.dll", "oleacc.dll"}, program.mapped_dlls())
 
 
 if __name__ == "__main__":

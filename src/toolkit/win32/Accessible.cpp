@@ -3,15 +3,14 @@
 #include "Accessible.h"
 
 #include "Boundary.h"
-#include "SystemLibraries.h"
+#include "ReaderLibraries.h"
 #include "ToolkitWindow.h"
 #include "Unicode.h"
 
 #include "core/Controls.h"
 
 // __uuidof, not IID_IAccessible: oleacc's import library offers that name as a thunk, not the GUID.
-// oleacc itself is loaded on demand from the system folder: it is no known DLL, so a file of that
-// name beside the exe would win a static import.
+// oleacc itself is loaded when a reader first asks (ReaderLibraries.h).
 #include <oleacc.h>
 
 #include <new>
@@ -36,24 +35,25 @@ bool IsSelf(const VARIANT& Child) {
 }
 
 // A name, description, shortcut or action: none (S_FALSE and no string) when empty.
-HRESULT ReturnText(const std::string& Text, BSTR* Result) {
+HRESULT ReturnText(const TComLibraries& Com, const std::string& Text, BSTR* Result) {
   if (!Result) return E_INVALIDARG;
   *Result = nullptr;
   if (Text.empty()) return S_FALSE;
-  *Result = ::SysAllocString(Widen(Text).c_str());
+  *Result = Com.SysAllocString(Widen(Text).c_str());
   return *Result ? S_OK : E_OUTOFMEMORY;
 }
 
 // A text control's value is a string even when empty, as the system's edit answers it.
-HRESULT ReturnValue(const std::string& Text, BSTR* Result) {
+HRESULT ReturnValue(const TComLibraries& Com, const std::string& Text, BSTR* Result) {
   if (!Result) return E_INVALIDARG;
-  *Result = ::SysAllocString(Widen(Text).c_str());
+  *Result = Com.SysAllocString(Widen(Text).c_str());
   return *Result ? S_OK : E_OUTOFMEMORY;
 }
 
 class TAccessibleControl final : public IAccessible {
 public:
-  TAccessibleControl(HWND Window, IAccessible* Inner) : FWindow(Window), FInner(Inner) {}
+  TAccessibleControl(const TComLibraries& Com, HWND Window, IAccessible* Inner)
+      : FCom(Com), FWindow(Window), FInner(Inner) {}
   TAccessibleControl(const TAccessibleControl&) = delete;
   TAccessibleControl& operator=(const TAccessibleControl&) = delete;
 
@@ -94,7 +94,7 @@ public:
   // IAccessible: what the core knows.
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override {
     return BoundedCall([&]() -> HRESULT {
-      if (const auto Own = Facts(Child)) return ReturnText(Own->Name, Name);
+      if (const auto Own = Facts(Child)) return ReturnText(FCom, Own->Name, Name);
       return FInner->get_accName(Child, Name);
     });
   }
@@ -104,14 +104,14 @@ public:
         if (!Own->HasValue) return Value ? (*Value = nullptr, DISP_E_MEMBERNOTFOUND) : E_INVALIDARG;
         const TToolkitWindow* Object = WindowObject(FWindow);
         const TControl* Control = Object ? Object->Control() : nullptr;
-        return ReturnValue(Control ? Control->AccessibleValue() : std::string(), Value);
+        return ReturnValue(FCom, Control ? Control->AccessibleValue() : std::string(), Value);
       }
       return FInner->get_accValue(Child, Value);
     });
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Description) override {
     return BoundedCall([&]() -> HRESULT {
-      if (const auto Own = Facts(Child)) return ReturnText(Own->Description, Description);
+      if (const auto Own = Facts(Child)) return ReturnText(FCom, Own->Description, Description);
       return FInner->get_accDescription(Child, Description);
     });
   }
@@ -141,7 +141,7 @@ public:
   }
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT Child, BSTR* Shortcut) override {
     return BoundedCall([&]() -> HRESULT {
-      if (const auto Own = Facts(Child)) return ReturnText(Own->Shortcut, Shortcut);
+      if (const auto Own = Facts(Child)) return ReturnText(FCom, Own->Shortcut, Shortcut);
       return FInner->get_accKeyboardShortcut(Child, Shortcut);
     });
   }
@@ -169,7 +169,7 @@ public:
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Action) override {
     return BoundedCall([&]() -> HRESULT {
       if (const auto Own = Facts(Child); Own && !Own->DefaultAction.empty())
-        return ReturnText(Own->DefaultAction, Action);
+        return ReturnText(FCom, Own->DefaultAction, Action);
       return FInner->get_accDefaultAction(Child, Action);
     });
   }
@@ -227,83 +227,60 @@ private:
     }
   }
 
+  const TComLibraries& FCom;
   HWND FWindow;
   IAccessible* FInner;
   LONG FReferences = 1;
 };
 
-// UI Automation's notification event, looked up at run time (Windows 10 1709 and later).
-using TUiaHostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
-using TUiaRaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
 constexpr int NotificationKindActionCompleted = 2;
+constexpr int NotificationProcessingImportantMostRecent = 1;
 // EVENT_OBJECT_LIVEREGIONCHANGED, which the headers give only to programs for Windows 8 and later.
 constexpr DWORD LiveRegionChanged = 0x8019;
-constexpr int NotificationProcessingImportantMostRecent = 1;
 
 bool RaiseUiaNotification(HWND Window, const std::wstring& Text) {
-  static const HMODULE Uia = LoadSystemLibrary(L"UIAutomationCore.dll");
-  static const auto HostProvider = LibraryFunction<TUiaHostProviderFromHwnd>(Uia, "UiaHostProviderFromHwnd");
-  static const auto RaiseNotification =
-      LibraryFunction<TUiaRaiseNotificationEvent>(Uia, "UiaRaiseNotificationEvent");
-  if (!HostProvider || !RaiseNotification) return false;
+  const TComLibraries* Com = ComLibraries();
+  const TUiaLibrary* Uia = UiaLibrary();
+  if (!Com || !Uia) return false;
   IUnknown* Provider = nullptr;
-  if (FAILED(HostProvider(Window, &Provider)) || !Provider) return false;
-  BSTR Display = ::SysAllocString(Text.c_str());
-  BSTR Activity = ::SysAllocString(L"Report");
-  const HRESULT Result = RaiseNotification(Provider, NotificationKindActionCompleted,
-                                           NotificationProcessingImportantMostRecent, Display, Activity);
-  ::SysFreeString(Activity);
-  ::SysFreeString(Display);
+  if (FAILED(Uia->HostProviderFromHwnd(Window, &Provider)) || !Provider) return false;
+  BSTR Display = Com->SysAllocString(Text.c_str());
+  BSTR Activity = Com->SysAllocString(L"Report");
+  const HRESULT Result =
+      Uia->RaiseNotificationEvent(Provider, NotificationKindActionCompleted,
+                                  NotificationProcessingImportantMostRecent, Display, Activity);
+  Com->SysFreeString(Activity);
+  Com->SysFreeString(Display);
   Provider->Release();
   return SUCCEEDED(Result);
 }
 
-// The two oleacc functions the window procedures need, looked up once.
-struct TOleAcc {
-  using TCreateStdAccessibleObject = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
-  using TLresultFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-  TCreateStdAccessibleObject CreateStdAccessibleObject = nullptr;
-  TLresultFromObject LresultFromObject = nullptr;
-
-  TOleAcc() {
-    const HMODULE Library = LoadSystemLibrary(L"oleacc.dll");
-    CreateStdAccessibleObject =
-        LibraryFunction<TCreateStdAccessibleObject>(Library, "CreateStdAccessibleObject");
-    LresultFromObject = LibraryFunction<TLresultFromObject>(Library, "LresultFromObject");
-  }
-  bool Loaded() const { return CreateStdAccessibleObject && LresultFromObject; }
-};
-
-const TOleAcc& OleAcc() {
-  static const TOleAcc Functions;
-  return Functions;
-}
-
 } // namespace
 
-// Without oleacc the answer is 0, and the system's default object answers instead.
+// Without COM or oleacc the answer is 0, and the system's default object answers instead.
 LRESULT AnswerGetObject(const TToolkitWindow& Object, WPARAM WParam, LPARAM LParam) {
   if (static_cast<LONG>(LParam) != OBJID_CLIENT || !Object.Accessibility()) return 0;
   const HWND Window = Object.Handle();
-  const TOleAcc& Functions = OleAcc();
-  if (!Functions.Loaded()) return 0;
+  const TOleAccLibrary* OleAcc = OleAccLibrary();
+  if (!OleAcc) return 0;
   IAccessible* Inner = nullptr;
-  if (FAILED(Functions.CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
-                                                 reinterpret_cast<void**>(&Inner))))
+  if (FAILED(OleAcc->CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
+                                               reinterpret_cast<void**>(&Inner))))
     return 0;
-  auto* Wrapped = new (std::nothrow) TAccessibleControl(Window, Inner);
+  auto* Wrapped = new (std::nothrow) TAccessibleControl(*ComLibraries(), Window, Inner);
   if (!Wrapped) {
     Inner->Release();
     return 0;
   }
-  const LRESULT Result = Functions.LresultFromObject(__uuidof(IAccessible), WParam, Wrapped);
+  const LRESULT Result = OleAcc->LresultFromObject(__uuidof(IAccessible), WParam, Wrapped);
   Wrapped->Release();
   return Result;
 }
 
-// Where the notification event is missing, the live-region event tells hooks to read the control's
-// description, which holds the last announcement.
+// A listening reader hears the notification event; where it is missing, and whenever no reader is
+// known to listen, the live-region event tells hooks to read the control's description, which holds
+// the last announcement. That event loads nothing and costs nothing without a hook.
 void AnnounceFrom(HWND Window, const std::wstring& Text) {
-  if (RaiseUiaNotification(Window, Text)) return;
+  if (ReaderListening() && RaiseUiaNotification(Window, Text)) return;
   ::NotifyWinEvent(LiveRegionChanged, Window, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -1,6 +1,7 @@
 // Assistive technology: each toolkit window with facts of its own (a control's: the core's) answers
 // MSAA with them, over the system's standard object for the native window; announcements go out as UI
-// Automation notifications, or as live-region events where those are missing.
+// Automation notifications, or as live-region events where those are missing or no reader is known
+// to listen.
 #pragma once
 
 #include "Win32Api.h"

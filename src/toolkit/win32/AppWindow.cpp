@@ -7,6 +7,7 @@
 #include "MessageDialog.h"
 #include "PendingAppends.h"
 #include "ProgramEdits.h"
+#include "ReaderLibraries.h"
 #include "WindowProcedure.h"
 
 #include "core/Forms.h"
@@ -56,6 +57,7 @@ public:
   LRESULT Message(UINT Message, WPARAM WParam, LPARAM LParam) override {
     const TForm* Main = Application ? Application->MainForm() : nullptr;
     switch (Message) {
+    case ReaderLibrariesMessage: PreloadForReader(); return 0;
     case WM_CLOSE: return AppSysCommand(Handle(), SC_CLOSE, 0, Main);
     case WM_SYSCOMMAND: return AppSysCommand(Handle(), WParam, LParam, Main);
     case WM_ACTIVATE:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace {
 
@@ -28,12 +29,21 @@ bool HasCyrillic(const std::wstring& Face) {
   return Found;
 }
 
-std::wstring FaceWithCyrillic(const std::wstring& Face) {
+std::wstring FindFaceWithCyrillic(const std::wstring& Face) {
   if (HasCyrillic(Face)) return Face;
   for (const wchar_t* Substitute : Substitutes)
     if (HasCyrillic(Substitute)) return Substitute;
   // Still asked for Cyrillic, so the font mapper picks whichever face has it.
   return Substitutes.back();
+}
+
+// Each face is looked for once, whatever heights are made of it: every search enumerates the system's
+// fonts, up to three times.
+const std::wstring& FaceWithCyrillic(const std::wstring& Face) {
+  static std::map<std::wstring, std::wstring> Found;
+  auto It = Found.find(Face);
+  if (It == Found.end()) It = Found.emplace(Face, FindFaceWithCyrillic(Face)).first;
+  return It->second;
 }
 
 } // namespace

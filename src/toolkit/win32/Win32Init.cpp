@@ -9,8 +9,8 @@ struct TDllSearchRestricted {
   TDllSearchRestricted() { RestrictDllSearchToSystemFolder(); }
 };
 
-// The first use of the backend: the search is restricted before the services start COM or anything
-// else loads a DLL (members are constructed in order).
+// The first use of the backend: the search is restricted before anything loads a DLL (members are
+// constructed in order).
 struct TWin32Start {
   TDllSearchRestricted Restricted;
   TWin32System System;

@@ -7,11 +7,10 @@
 #include "Gdi.h"
 #include "MessageDialog.h"
 #include "PendingAppends.h"
+#include "ReaderLibraries.h"
 #include "Unicode.h"
 
 #include "core/Forms.h"
-
-#include <objbase.h>
 
 #include <algorithm>
 
@@ -39,11 +38,6 @@ bool PreTranslateKey(const MSG& Message) {
 }
 
 } // namespace
-
-// Accessible objects are handed to other processes through COM.
-TWin32System::TWin32System() {
-  ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-}
 
 TScreenMetrics TWin32System::Screen() {
   const HDC Screen = ::GetDC(nullptr);
@@ -187,6 +181,8 @@ void TWin32System::BringModalToFront() {
 // WM_QUIT that a report's box would meet; a WM_QUIT from elsewhere ends it too.
 int TWin32System::Run(TForm& MainForm) {
   ShowAtStart(MainForm, Widen(Application->Title()).c_str());
+  // After the first showing, so that a running reader costs the start nothing.
+  if (ReaderListening()) ::PostMessageW(AppWindow(), ReaderLibrariesMessage, 0, 0);
   MSG Message{};
   while (!Application->Terminated()) {
     if (const BOOL Got = ::GetMessageW(&Message, nullptr, 0, 0); Got <= 0)

@@ -8,8 +8,6 @@
 
 class TWin32System : public TSystemServices {
 public:
-  TWin32System();
-
   TScreenMetrics Screen() override;
   int DigitHeight(const TFont& Font) override;
   TSize TextExtent(const TFont& Font, const std::string& Text) override;

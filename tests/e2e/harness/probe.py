@@ -279,6 +279,25 @@ class Probe:
         answer = self.ask(f"accdo {hwnd}")[0]
         return None if answer == "\\?" else int(answer, 16)
 
+    def set_screen_reader(self, running):
+        """Says system-wide that a screen reader runs (or no longer does), as readers do while they run."""
+        if self.ask(f"reader {int(running)}")[0] != "ok":
+            raise ProbeError("the screen reader flag could not be set")
+
+    def first_answer(self, hwnd):
+        """A screen reader's first question to the window: (milliseconds until its client object and
+        that object's name arrived, the name), or None without an object."""
+        answer = self.ask(f"firstanswer {hwnd}")[0]
+        if answer == "\\?":
+            return None
+        microseconds, name = answer.split(" ", 1)
+        return int(microseconds) / 1000, unescape(name)
+
+    def wait_focus(self, cls, field_cls, timeout_ms):
+        """Waits until a visible top-level window of cls has the focus in its child of field_cls; that
+        child, or 0 when timeout_ms passed first."""
+        return int(self.ask(f"waitfocus {cls} {field_cls} {timeout_ms}", timeout=timeout_ms / 1000 + 10)[0])
+
     def hook(self, first, last):
         """Starts watching WinEvents first..last of every process (once per range)."""
         if (first, last) not in self._hooks:

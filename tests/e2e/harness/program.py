@@ -1,4 +1,5 @@
 """One run of the program under test: its windows as the probe sees them, keys, and its exit."""
+import os
 import subprocess
 from dataclasses import dataclass
 
@@ -12,6 +13,31 @@ BOX_TEXT_CLASS = "TMessageText"
 BOX_BUTTON_CLASS = "TMessageButton"
 SS_TYPEMASK = 0x1F
 SS_ICON = 0x03
+
+
+def linux_pid(exe, prefix):
+    """The Linux process that runs the exe in the Wine prefix, the latest started: Wine names it after
+    the exe. It is not always a descendant of the command that started it (wine64 hands a PE32 to
+    Wine's 32-bit side through the wineserver)."""
+    name = os.path.basename(exe).encode()[:15]  # the kernel keeps 15 bytes of a name
+    setting = f"WINEPREFIX={prefix}".encode()
+    found = []
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/comm", "rb") as comm:
+                if comm.read().rstrip(b"\n") != name:
+                    continue
+            with open(f"/proc/{entry}/environ", "rb") as environ:
+                if setting not in environ.read().split(b"\0"):
+                    continue
+            with open(f"/proc/{entry}/stat", encoding="utf-8") as stat:
+                started = int(stat.read().rsplit(")", 1)[1].split()[19])
+        except OSError:  # ended meanwhile
+            continue
+        found.append((started, int(entry)))
+    if not found:
+        raise RuntimeError(f"the process of {exe} was not found")
+    return max(found)[1]
 
 
 @dataclass
@@ -35,9 +61,10 @@ class Program:
         self.session = session
         self.probe = session.probe
         self.main_class = main_class
+        self.exe = exe or session.exe
         wait_until(lambda: self.probe.top(main_class) == 0, 15, "the previous program's window to go")
         env = {**session.wine.env, "LC_ALL": locale} if locale else None
-        self.process = session.wine.popen([exe or session.exe], limit, dll_overrides, env=env,
+        self.process = session.wine.popen([self.exe], limit, dll_overrides, env=env,
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             self.hwnd = wait_until(self._main_window, 30, "the main window")
@@ -56,6 +83,14 @@ class Program:
         if self.process.poll() is not None:
             raise AssertionError(f"the program ended at start with code {self.process.returncode}")
         return self.probe.top(self.main_class)
+
+    def linux_pid(self):
+        return linux_pid(self.exe, self.session.wine.prefix)
+
+    def mapped_dlls(self):
+        """The names, in lower case, of the DLLs mapped into the program's process now."""
+        with open(f"/proc/{self.linux_pid()}/maps", encoding="utf-8", errors="replace") as maps:
+            return {os.path.basename(line.split()[-1]).lower() for line in maps if line.rstrip().lower().endswith(".dll")}
 
     def stop(self):
         if self.process.poll() is None:

@@ -72,6 +72,8 @@ class Session:
         self.wine.wait_server()
         self._probe_paths = (probe_path, glyph_probe_path)
         self.probe = Probe(self.wine, probe_path, glyph_probe_path=glyph_probe_path)
+        # A run cut short in a screen reader's test may have left its flag behind.
+        self.probe.set_screen_reader(False)
         self.bells = BellCounter(bell_path, self.display)
         return self
 

@@ -133,3 +133,27 @@ TAnswer CmdEvents(const TWords& Args) {
   Events().clear();
   return Lines;
 }
+
+// reader 0|1: says system-wide that a screen reader runs, or no longer runs, as readers do.
+TAnswer CmdReader(const TWords& Args) {
+  const UINT Running = ParseInt(Args.at(0)) != 0 ? TRUE : FALSE;
+  return {::SystemParametersInfoW(SPI_SETSCREENREADER, Running, nullptr, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE)
+              ? "ok"
+              : "failed"};
+}
+
+// firstanswer HWND: a screen reader's first question to the window, its client object and that
+// object's name; answers the microseconds both took, then the name, or "\?" without an object.
+TAnswer CmdFirstAnswer(const TWords& Args) {
+  LARGE_INTEGER Frequency{}, Start{}, End{};
+  ::QueryPerformanceFrequency(&Frequency);
+  ::QueryPerformanceCounter(&Start);
+  IAccessible* Object = ClientObject(Args.at(0));
+  if (!Object) return {"\\?"};
+  BSTR Name = nullptr;
+  Object->get_accName(Self(), &Name);
+  ::QueryPerformanceCounter(&End);
+  Object->Release();
+  const long long Microseconds = (End.QuadPart - Start.QuadPart) * 1000000 / Frequency.QuadPart;
+  return {std::to_string(Microseconds) + " " + TakeText(Name)};
+}

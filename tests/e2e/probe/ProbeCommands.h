@@ -23,6 +23,7 @@ TAnswer CmdInfo(const TWords& Args);
 TAnswer CmdText(const TWords& Args);
 TAnswer CmdFocus(const TWords& Args);
 TAnswer CmdCaret(const TWords& Args);
+TAnswer CmdWaitFocus(const TWords& Args);
 TAnswer CmdXid(const TWords& Args);
 TAnswer CmdScreen(const TWords& Args);
 TAnswer CmdWindowDpi(const TWords& Args);
@@ -54,6 +55,8 @@ TAnswer CmdAccValue(const TWords& Args);
 TAnswer CmdAccSet(const TWords& Args);
 TAnswer CmdHook(const TWords& Args);
 TAnswer CmdEvents(const TWords& Args);
+TAnswer CmdReader(const TWords& Args);
+TAnswer CmdFirstAnswer(const TWords& Args);
 
 // The program's message boxes: a message sent and answered, boxes refused (ProbeBoxes.cpp).
 TAnswer CmdSend(const TWords& Args);

@@ -170,6 +170,27 @@ TAnswer CmdCaret(const TWords& Args) {
           std::to_string(R.bottom) + " " + FormatWnd(Info.hwndCaret)};
 }
 
+// waitfocus CLASS FIELDCLASS MS: waits, looking every millisecond, until a visible top-level window of
+// CLASS has given the focus to its child of FIELDCLASS, as a program just started does; answers that
+// child, or 0 when MS pass first.
+TAnswer CmdWaitFocus(const TWords& Args) {
+  const DWORD Until = ::GetTickCount() + static_cast<DWORD>(ParseInt(Args.at(2)));
+  do {
+    HWND Top = nullptr;
+    ForEachTop([&](HWND Wnd) {
+      if (!Top && ::IsWindowVisible(Wnd) && ClassOf(Wnd) == Args.at(0)) Top = Wnd;
+    });
+    GUITHREADINFO Info{};
+    Info.cbSize = sizeof(Info);
+    const DWORD Thread = Top ? ::GetWindowThreadProcessId(Top, nullptr) : 0;
+    if (Thread && ::GetGUIThreadInfo(Thread, &Info) && Info.hwndFocus && ::IsChild(Top, Info.hwndFocus) &&
+        ClassOf(Info.hwndFocus) == Args.at(1))
+      return {FormatWnd(Info.hwndFocus)};
+    ::Sleep(1);
+  } while (static_cast<LONG>(Until - ::GetTickCount()) > 0);
+  return {"0"};
+}
+
 // xid HWND: the X window behind a top-level window, which Wine's X11 driver keeps as a window property.
 TAnswer CmdXid(const TWords& Args) {
   const auto Xid = reinterpret_cast<uintptr_t>(::GetPropW(ParseWnd(Args.at(0)), L"__wine_x11_whole_window"));
