@@ -136,6 +136,7 @@ TEST_F(Window, CloseRequestsWhileABoxIsOpenOpenNoSecondBox) {
     Headless().OnMessageBox = [this](const std::string&) {
       Headless().CloseByTitleBar(*Form);
       Headless().Click(*Form->bbClose);
+      Headless().Click(*Form->bbRun); // would report the field's number, or refuse it in a second box
     };
     Log().clear();
     Case.Open();

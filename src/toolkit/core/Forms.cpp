@@ -94,8 +94,9 @@ void TForm::PlaceForFirstShow() {
              Height()});
 }
 
+// A click moves the focus only where it is taken: while a box is open the control takes no click.
 void TForm::FocusControl(TWinControl& Control, bool ByMouse) {
-  if (FActiveControl == &Control) return;
+  if (FActiveControl == &Control || (ByMouse && !AcceptsInput())) return;
   if (FActiveControl) FActiveControl->DoExit();
   FActiveControl = &Control;
   if (Control.Handle()) WidgetSet().SetFocus(Control);

@@ -276,9 +276,8 @@ void THeadlessWidgetSet::TypeText(TForm& Form, const std::string& Text) {
     TypeChar(Form, static_cast<unsigned char>(Char));
 }
 
-// As on the screen, a control of a window under an open box gets neither the focus nor the click.
+// A mouse click: the focus by mouse, then the click; the core decides whether either is taken.
 void THeadlessWidgetSet::Click(TControl& Control) {
-  if (!Control.AcceptsInput()) return;
   Deliver([&] {
     if (auto* WinControl = dynamic_cast<TWinControl*>(&Control); WinControl && WinControl->CanFocus())
       if (IFormHost* Form = Control.Host()) Form->FocusControl(*WinControl, true);

@@ -15,22 +15,11 @@ namespace {
 // the container's own children are believed.
 HWND ChildOfMessage(HWND Container, UINT Message, LPARAM LParam) {
   HWND Child = nullptr;
-  switch (Message) {
-  case WM_COMMAND:
-  case WM_CTLCOLORMSGBOX:
-  case WM_CTLCOLOREDIT:
-  case WM_CTLCOLORLISTBOX:
-  case WM_CTLCOLORBTN:
-  case WM_CTLCOLORDLG:
-  case WM_CTLCOLORSCROLLBAR:
-  case WM_CTLCOLORSTATIC:
-  case WM_VKEYTOITEM:
-  case WM_CHARTOITEM: Child = reinterpret_cast<HWND>(LParam); break;
-  case WM_DRAWITEM:
-    if (const auto* Item = reinterpret_cast<const DRAWITEMSTRUCT*>(LParam)) Child = Item->hwndItem;
-    break;
-  default: return nullptr;
-  }
+  if (Message == WM_COMMAND || IsColourRequest(Message) || Message == WM_VKEYTOITEM ||
+      Message == WM_CHARTOITEM)
+    Child = reinterpret_cast<HWND>(LParam);
+  else if (const auto* Item = reinterpret_cast<const DRAWITEMSTRUCT*>(LParam); Message == WM_DRAWITEM && Item)
+    Child = Item->hwndItem;
   return Child && ::GetParent(Child) == Container ? Child : nullptr;
 }
 

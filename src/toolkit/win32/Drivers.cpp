@@ -31,7 +31,7 @@ std::vector<TDriverEntry>& Entries() {
 
 std::optional<LRESULT> TWindowDriver::FromParent(TControl& Control, HWND, UINT Message, WPARAM WParam,
                                                  LPARAM) const {
-  if (Message < WM_CTLCOLORMSGBOX || Message > WM_CTLCOLORSTATIC) return std::nullopt;
+  if (!IsColourRequest(Message)) return std::nullopt;
   const HDC Dc = reinterpret_cast<HDC>(WParam);
   ::SetTextColor(Dc, ColorRefOf(Control.EffectiveFont().Color));
   ::SetBkColor(Dc, ColorRefOf(Control.Color));

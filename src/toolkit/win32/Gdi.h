@@ -10,6 +10,10 @@ HFONT FontOf(const TFont& Font);
 // The brush for a colour: a system colour's is the system's own, which follows every change of the
 // colours; a fixed colour's is made once.
 HBRUSH BrushOf(TColor Color);
+// Whether a message asks a parent for a child's colours (WM_CTLCOLORSTATIC and its kin).
+inline bool IsColourRequest(UINT Message) {
+  return Message >= WM_CTLCOLORMSGBOX && Message <= WM_CTLCOLORSTATIC;
+}
 // System colours (negative) through the system's palette, the rest as they are.
 COLORREF ColorRefOf(TColor Color);
 // Every part of the window is erased and painted anew, in the colours of now.

@@ -25,7 +25,7 @@ bool PreTranslateKey(const MSG& Message) {
   const HWND Root = ::GetAncestor(Message.hwnd, GA_ROOT);
   TControl* Owner = ControlOf(Root);
   TWinControl* Form = Owner ? Owner->AsWinControl() : nullptr;
-  if (!Form || !::IsWindowEnabled(Root)) return false;
+  if (!Form) return false;
   const auto Key = static_cast<TKey>(Message.wParam);
   // Alt is the message's own context bit, as the system's dialog keys read it, so that a key posted
   // by automation or remote input means what it says whatever the keyboard's state.

@@ -4,6 +4,7 @@
 
 #include "Accessible.h"
 #include "Boundary.h"
+#include "Gdi.h"
 #include "ProgramEdits.h"
 
 #include "core/SysUtils.h"
@@ -55,6 +56,7 @@ bool CausedByToolkit(HWND Window, UINT Message) {
 // scrolling and every message not named here (the class's own reads aside) are dropped, wherever they
 // come from.
 bool PassesWhileHeld(UINT Message) {
+  if (IsColourRequest(Message)) return true; // painting
   switch (Message) {
   case WM_NULL:
   // painting
@@ -65,13 +67,6 @@ bool PassesWhileHeld(UINT Message) {
   case WM_PRINT:
   case WM_PRINTCLIENT:
   case WM_DRAWITEM:
-  case WM_CTLCOLORMSGBOX:
-  case WM_CTLCOLOREDIT:
-  case WM_CTLCOLORLISTBOX:
-  case WM_CTLCOLORBTN:
-  case WM_CTLCOLORDLG:
-  case WM_CTLCOLORSCROLLBAR:
-  case WM_CTLCOLORSTATIC:
   case WM_UPDATEUISTATE:
   case WM_CHANGEUISTATE:
   // reading
