@@ -25,7 +25,7 @@ public:
                                     LPARAM LParam) const override {
     if (Message != WM_COMMAND || HIWORD(WParam) != BN_CLICKED)
       return TSuperclassDriver::FromParent(Control, Window, Message, WParam, LParam);
-    Guarded([&] { Control.DoClick(); });
+    Deliver(Control, TClickInput{});
     return 0;
   }
   bool DoDefaultAction(TControl&, HWND Window) const override {

@@ -96,7 +96,7 @@ TEST_F(Accessibility, TheFieldsValueIsTheCellsEnterReads) {
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Cells);
-    ASSERT_TRUE(Form->edInput->DoSetText(Case.Cells));
+    ASSERT_EQ(Headless().Input(*Form->edInput, TSetTextInput{Case.Cells}), TInputAnswer::Taken);
     EXPECT_EQ(Form->edInput->Text(), Case.Cells);
     EXPECT_EQ(Form->edInput->AccessibleValue(), Case.Value);
   }

@@ -73,31 +73,30 @@ public:
     case 6: {
       const int Cell = Source.Below(15) - 2;
       What << "click " << Cell;
-      FForm.DoFocusChanged(FField, true);
-      FField.DoClickCell(Cell);
+      Headless().Input(FField, TFocusInput{});
+      Headless().Input(FField, TClickCellInput{Cell});
       break;
     }
     case 7: {
       const int Start = Source.Below(13) - 1;
       const int Length = Source.Below(13) - 1;
       What << "select " << Start << ',' << Length;
-      FField.DoSelectCells(Start, Length);
+      Headless().Input(FField, TSelectCellsInput{Start, Length});
       break;
     }
     case 8:
       Headless().Clipboard = Source.Text();
       What << "paste of " << Headless().Clipboard.size() << " bytes";
       FMayShift = false;
-      FField.DoPaste();
+      Headless().Input(FField, TEditCommandInput{TEditCommand::Paste});
       break;
     case 9: {
       const int Command = Source.Below(4);
       What << "menu command " << Command;
       FMayShift = Command < 3;
-      if (Command == 0) FField.DoCut();
-      if (Command == 1) FField.DoCopy();
-      if (Command == 2) FField.DoClear();
-      if (Command == 3) FField.DoUndo();
+      constexpr TEditCommand Commands[] = {TEditCommand::Cut, TEditCommand::Copy, TEditCommand::Clear,
+                                           TEditCommand::Undo};
+      Headless().Input(FField, TEditCommandInput{Commands[Command]});
       break;
     }
     case 10:
@@ -154,8 +153,7 @@ private:
   // Delivers a key down and the character of a key the core leaves, as the win32 loop does.
   void Stroke(TKey Key, TShiftState Shift, char32_t Char) {
     using namespace FieldActions;
-    bool Consumed = false;
-    if (Key) Application->Dispatch([&] { Consumed = FForm.DoKeyDown(Key, Shift); });
+    const bool Consumed = Key && Headless().Input(FForm, TKeyDownInput{Key, Shift}) != TInputAnswer::Left;
     const bool Pastes = (Key == vkInsert && Shift.Shift && !Shift.Ctrl) || (!Consumed && Char == U'\x16');
     const bool Resets = Char == U'\x1b' || (Key == vkReturn && Shift.None()); // Escape; Enter runs bbRun
     if (Pastes || Resets) FMayShift = false;

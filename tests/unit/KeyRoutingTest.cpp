@@ -75,8 +75,7 @@ protected:
   // which gets its character (none with Alt: that is a system character); then the key up.
   bool Deliver(TKey Key, TShiftState State) {
     const char32_t Char = TranslatedChar(Key, State);
-    bool Consumed = false;
-    Application->Dispatch([&] { Consumed = Form->DoKeyDown(Key, State); });
+    const bool Consumed = Headless().Input(*Form, TKeyDownInput{Key, State}) != TInputAnswer::Left;
     if (!Consumed && Char != NoChar) Headless().TypeChar(*Form, Char);
     Headless().KeyUp(*Form, Key);
     return Consumed;

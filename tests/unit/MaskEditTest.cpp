@@ -65,10 +65,9 @@ class MaskEdit : public ProgramFixture {
 protected:
   // With Alt the character is a system one, which the window's default handling gets.
   void Deliver(const TStroke& Stroke) {
-    Application->Dispatch([&] {
-      if (Stroke.Key && Form->DoKeyDown(Stroke.Key, Stroke.Shift)) return;
-      if (Stroke.Char != NoChar && !Stroke.Shift.Alt) Headless().TypeChar(*Form, Stroke.Char);
-    });
+    if (Stroke.Key && Headless().Input(*Form, TKeyDownInput{Stroke.Key, Stroke.Shift}) != TInputAnswer::Left)
+      return;
+    if (Stroke.Char != NoChar && !Stroke.Shift.Alt) Headless().TypeChar(*Form, Stroke.Char);
   }
 
   // Runs a script of space-separated strokes, "click:N" for a mouse click on cell N, "extend:N" for
@@ -80,7 +79,7 @@ protected:
       if (Token.starts_with("click:"))
         Click(std::stoi(Token.substr(6)));
       else if (Token.starts_with("extend:"))
-        Application->Dispatch([&] { Form->edInput->DoExtendToCell(std::stoi(Token.substr(7))); });
+        Headless().Input(*Form->edInput, TExtendToCellInput{std::stoi(Token.substr(7))});
       else if (Token.starts_with("menu:"))
         Menu(Token.substr(5));
       else
@@ -90,25 +89,23 @@ protected:
 
   // A click on an unfocused field focuses it by mouse first, as the native window reports it.
   void Click(int Cell) {
-    Application->Dispatch([&] {
-      Form->DoFocusChanged(*Form->edInput, true);
-      Form->edInput->DoClickCell(Cell);
-    });
+    Headless().Input(*Form->edInput, TFocusInput{});
+    Headless().Input(*Form->edInput, TClickCellInput{Cell});
   }
 
   void Menu(const std::string& Command) {
-    TMaskEdit& Field = *Form->edInput;
-    if (Command == "copy") Field.DoCopy();
-    if (Command == "cut") Field.DoCut();
-    if (Command == "paste") Field.DoPaste();
-    if (Command == "clear") Field.DoClear();
-    if (Command == "undo") Field.DoUndo();
+    const std::map<std::string, TEditCommand> Commands{{"copy", TEditCommand::Copy},
+                                                       {"cut", TEditCommand::Cut},
+                                                       {"paste", TEditCommand::Paste},
+                                                       {"clear", TEditCommand::Clear},
+                                                       {"undo", TEditCommand::Undo}};
+    Headless().Input(*Form->edInput, TEditCommandInput{Commands.at(Command)});
   }
 
   // The field as the program set it, with Start..Start+Length highlighted and the log emptied.
   void Prepare(const char* Cells, int Start, int Length) {
     Form->edInput->SetText(Cells);
-    Form->edInput->DoSelectCells(Start, Length);
+    Headless().Input(*Form->edInput, TSelectCellsInput{Start, Length});
     Log().clear();
   }
 
@@ -306,14 +303,14 @@ TEST_F(MaskEdit, TextFromOtherProgramsGoesThroughTheCells) {
     Prepare(C.Field.Before, C.Field.SelStart, C.Field.SelLength);
     TMaskEdit& Field = *Form->edInput;
     if (C.Set)
-      EXPECT_EQ(Field.DoSetText(C.Text), C.Taken);
+      EXPECT_EQ(Headless().Input(Field, TSetTextInput{C.Text}) == TInputAnswer::Taken, C.Taken);
     else
-      Field.DoInsertText(C.Text);
+      Headless().Input(Field, TInsertTextInput{C.Text});
     ExpectField(C.Field.After, C.Field.SelStartAfter, C.Field.SelLengthAfter);
     EXPECT_EQ(Beeps(), C.Field.Beeps);
   }
   // Enter factors exactly what the field shows.
-  Form->edInput->DoSetText("12");
+  Headless().Input(*Form->edInput, TSetTextInput{"12"});
   PressEnter();
   EXPECT_NE(Appended().find("Число 12 "), std::string::npos) << Appended();
 }
@@ -328,12 +325,12 @@ TEST_F(MaskEdit, NothingActsWhileABoxIsOpen) {
     TMaskEdit& Field = *Form->edInput;
     Headless().Clipboard = "1";
     Play("5 <Del> <BS> <Esc> C-V C-X <Enter> A-C click:3 menu:paste menu:cut menu:clear");
-    Field.DoSelectCells(0, 4);
-    Field.DoSetText("123");
-    Field.DoInsertText("7");
-    Form->bbRun->DoClick();
-    Form->bbClose->DoClick();
+    for (const TInput& Input : {TInput{TSelectCellsInput{0, 4}}, TInput{TSetTextInput{"123"}},
+                                TInput{TInsertTextInput{"7"}}, TInput{TCharInput{U'4'}}})
+      EXPECT_EQ(Headless().Input(Field, Input), TInputAnswer::Refused);
     Headless().Click(*Form->bbRun);
+    Headless().Click(*Form->bbClose);
+    Headless().Click(*Form->mmOutput);
     CellsDuringBox = Field.Text();
     DuringBox.assign(Log().begin() + static_cast<std::ptrdiff_t>(Before), Log().end());
   };

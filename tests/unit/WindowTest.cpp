@@ -79,9 +79,7 @@ TEST_F(Window, TabCyclesInTabOrder) {
 TEST_F(Window, EnterInTheOutputAreaIsLeftToIt) {
   Headless().Click(*Form->mmOutput);
   Log().clear();
-  bool Used = false;
-  Application->Dispatch([&] { Used = Form->DoKeyDown(vkReturn, {}); });
-  EXPECT_FALSE(Used);
+  EXPECT_EQ(Headless().Input(*Form, TKeyDownInput{vkReturn, {}}), TInputAnswer::Left);
   EXPECT_TRUE(Log().empty());
   EXPECT_EQ(Form->ActiveControl(), Form->mmOutput);
 }

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 void TButtonControl::Click() {
-  if (AcceptsInput()) Pressed();
+  Pressed();
 }
 
 void TButtonControl::Pressed() {

@@ -11,24 +11,25 @@ public:
   explicit TButtonControl(std::string Name) : TWinControl(std::move(Name)) { TabStop = true; }
 
   TNotifyEvent OnClick;
-  // Presses the control. Every press ends here, by mouse, key, mnemonic or another program's command,
-  // so an open box blocks them all.
+  // Presses the control. Every press ends here: by mouse, key, mnemonic or another program's command
+  // (each through the door of input), or by the program.
   void Click();
-  void DoClick() override { Click(); }
   // The character after the caption's '&' ("&&" shows one ampersand).
   char Accelerator() const override;
   // Pushed in while Space is held on it.
   TControlState State() const override { return {.Pushed = FSpaceHeld}; }
 
-  // Enter and Space press it; arrows move the focus to the next or previous pressable control.
+  // The arrows are the control's own.
   bool ClaimsKey(TKey Key, TShiftState Shift) const override;
-  bool DoKeyDown(TKey Key, TShiftState Shift) override;
-  bool DoKeyUp(TKey Key) override;
   void DoExit() override;
   // Named by its caption as shown; the mnemonic is its Alt shortcut; its default action is a press.
   TAccessibility Accessibility() const override;
 
 protected:
+  void DoClick() override { Click(); }
+  // Enter and Space press it (DoKeyDown); arrows move the focus to the next or previous pressable control.
+  bool DoKeyDown(TKey Key, TShiftState Shift) override;
+  bool DoKeyUp(TKey Key) override;
   // What a press does: runs OnClick.
   virtual void Pressed();
 

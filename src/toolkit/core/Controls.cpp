@@ -53,6 +53,30 @@ bool TControl::AcceptsInput() const {
   return !Form || Form->AcceptsInput();
 }
 
+TInputAnswer TControl::Input(const TInput& Input) {
+  if (!AcceptsInput()) return TInputAnswer::Refused;
+  return DoInput(Input);
+}
+
+TInputAnswer TControl::DoInput(const TInput& Input) {
+  if (!std::holds_alternative<TClickInput>(Input)) return TInputAnswer::Left;
+  DoClick();
+  return TInputAnswer::Taken;
+}
+
+// A click focuses only a control that takes the focus; the native focus, once there, is followed.
+TInputAnswer TWinControl::DoInput(const TInput& Input) {
+  if (const auto* Typed = std::get_if<TCharInput>(&Input))
+    return DoChar(Typed->Char) ? TInputAnswer::Taken : TInputAnswer::Left;
+  if (std::holds_alternative<TFocusInput>(Input)) {
+    IFormHost* Form = Host();
+    if (!Form || !CanFocus()) return TInputAnswer::Left;
+    Form->FocusControl(*this, true);
+    return TInputAnswer::Taken;
+  }
+  return TControl::DoInput(Input);
+}
+
 TAccessibility TControl::Accessibility() const {
   TAccessibility Facts;
   Facts.Name = AccessibleName.empty() ? Text() : AccessibleName;

@@ -1,12 +1,14 @@
 // TControl and TWinControl: the state every control keeps, focus, tab order and key offers.
 #pragma once
 
+#include "Input.h"
 #include "Keys.h"
 #include "Types.h"
 
 #include <string>
 #include <vector>
 
+class TForm;
 class TWinControl;
 
 // What a control may ask of the form that holds it. The form implements it, so a control never
@@ -84,8 +86,9 @@ public:
 
   // What the control shows of its state now; a backend shows it when told (WidgetSet().ShowState).
   virtual TControlState State() const { return {}; }
-  // Called by the backend when the user clicks the control; buttons run their OnClick.
-  virtual void DoClick() {}
+  // The one door of input: every key, character, click and command a backend hands over enters the
+  // core here, and is refused here, once, while the control does not accept input (AcceptsInput).
+  TInputAnswer Input(const TInput& Input);
   // Called once the windows of the control and of all its siblings exist (a label sizes itself to
   // its caption, a banner goes beneath its siblings).
   virtual void DoCreated() {}
@@ -93,7 +96,8 @@ public:
   // the control (DoClick) whose mnemonic a key names.
   virtual char Accelerator() const { return 0; }
   // Whether the control acts on input now: while a modal box of the program is open, no click, key,
-  // character or command acts, wherever it comes from.
+  // character or command acts, wherever it comes from. Asked by Input, and by a backend's gate for
+  // what its native views would do by themselves.
   bool AcceptsInput() const;
 
   // A name for assistive technology where the control shows none of its own.
@@ -109,6 +113,12 @@ public:
   virtual void AnnounceAppended() {}
 
 protected:
+  friend class TForm; // routes keys and mnemonics to its controls, inside the door
+  // What the control does with an input it accepts. A click presses it (DoClick); the rest is left
+  // to its native view.
+  virtual TInputAnswer DoInput(const TInput& Input);
+  // A press; buttons run their OnClick.
+  virtual void DoClick() {}
   // Called after the caption or the font changed.
   virtual void Changed() {}
   std::string FText;
@@ -140,23 +150,8 @@ public:
   // Gives the control the focus, as the program does it (not a click).
   void SetFocus();
 
-  // The route of a key down, decided by TForm::DoKeyDown and followed by the backend's loop:
-  // 1. The focused control claims a key for itself (ClaimsKey): a claimed key goes no further, whatever
-  //    DoKeyDown answers: it is neither Tab nor a dialog key (default button, mnemonic).
-  // 2. DoKeyDown answers whether the key down is used up. True: the loop does not translate it, so no
-  //    character follows. False: its character still comes to DoChar, which is how the field takes
-  //    Backspace and Escape (claimed, so the form never sees them, yet edited as characters).
-  // 3. A key neither claimed nor used: Tab moves the focus; anything else is a dialog key, offered down
-  //    the tab list: a mnemonic clicks the control whose Accelerator it names, other keys go to
-  //    DoDialogKey. A key the form leaves is translated; its character goes to DoChar.
-  // While a box is open every key is used up and nothing acts.
+  // Whether the control keeps a key from the form (the key route, below).
   virtual bool ClaimsKey(TKey /*Key*/, TShiftState /*Shift*/) const { return false; }
-  virtual bool DoKeyDown(TKey /*Key*/, TShiftState /*Shift*/) { return false; }
-  virtual bool DoKeyUp(TKey /*Key*/) { return false; }
-  virtual bool DoChar(char32_t /*Char*/) { return false; }
-  // A dialog key that neither the focused control nor a mnemonic took: true when this control uses it
-  // (the default button Enter).
-  virtual bool DoDialogKey(const TDialogKey& /*Key*/) { return false; }
   // Whether the form's default button is this control: Enter presses it wherever the focus is not
   // on a control that takes Enter itself.
   virtual bool Default() const { return false; }
@@ -170,6 +165,27 @@ public:
   // Called when the control receives the focus; ByMouse tells a click from Tab or the program.
   virtual void DoEnter(bool /*ByMouse*/) {}
   virtual void DoExit() {}
+
+protected:
+  friend class TForm;
+  // A character goes to DoChar, the focus by a click to the form; the rest as TControl's.
+  TInputAnswer DoInput(const TInput& Input) override;
+  // The route of a key down, decided by the form (TKeyDownInput) and followed by the backend's loop:
+  // 1. The focused control claims a key for itself (ClaimsKey, above): a claimed key goes no further, whatever
+  //    DoKeyDown answers: it is neither Tab nor a dialog key (default button, mnemonic).
+  // 2. DoKeyDown answers whether the key down is used up. True: the loop does not translate it, so no
+  //    character follows. False: its character still comes to DoChar, which is how the field takes
+  //    Backspace and Escape (claimed, so the form never sees them, yet edited as characters).
+  // 3. A key neither claimed nor used: Tab moves the focus; anything else is a dialog key, offered down
+  //    the tab list: a mnemonic clicks the control whose Accelerator it names, other keys go to
+  //    DoDialogKey. A key the form leaves is translated; its character goes to DoChar.
+  // While a box is open the door refuses every key: nothing acts and no character follows.
+  virtual bool DoKeyDown(TKey /*Key*/, TShiftState /*Shift*/) { return false; }
+  virtual bool DoKeyUp(TKey /*Key*/) { return false; }
+  virtual bool DoChar(char32_t /*Char*/) { return false; }
+  // A dialog key that neither the focused control nor a mnemonic took: true when this control uses it
+  // (the default button Enter).
+  virtual bool DoDialogKey(const TDialogKey& /*Key*/) { return false; }
 
 private:
   std::vector<TControl*> FControls;

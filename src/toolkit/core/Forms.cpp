@@ -94,17 +94,12 @@ void TForm::PlaceForFirstShow() {
              Height()});
 }
 
-// A click moves the focus only where it is taken: while a box is open the control takes no click.
 void TForm::FocusControl(TWinControl& Control, bool ByMouse) {
-  if (FActiveControl == &Control || (ByMouse && !AcceptsInput())) return;
+  if (FActiveControl == &Control) return;
   if (FActiveControl) FActiveControl->DoExit();
   FActiveControl = &Control;
   if (Control.Handle()) WidgetSet().SetFocus(Control);
   Control.DoEnter(ByMouse);
-}
-
-void TForm::DoFocusChanged(TWinControl& Control, bool ByMouse) {
-  FocusControl(Control, ByMouse);
 }
 
 namespace {
@@ -177,10 +172,17 @@ void TForm::DoActivate() {
   if (OnActivate) OnActivate(this);
 }
 
+TInputAnswer TForm::DoInput(const TInput& Input) {
+  const auto Answer = [](bool Used) { return Used ? TInputAnswer::Taken : TInputAnswer::Left; };
+  if (const auto* Down = std::get_if<TKeyDownInput>(&Input))
+    return Answer(RouteKeyDown(Down->Key, Down->Shift));
+  if (const auto* Up = std::get_if<TKeyUpInput>(&Input)) return Answer(RouteKeyUp(Up->Key));
+  return TWinControl::DoInput(Input);
+}
+
 // The route of a key down, as TWinControl's key offers describe it (Controls.h); true: used up, so the
 // loop translates no character from it.
-bool TForm::DoKeyDown(TKey Key, TShiftState Shift) {
-  if (!AcceptsInput()) return true;
+bool TForm::RouteKeyDown(TKey Key, TShiftState Shift) {
   if (FActiveControl && FActiveControl->ClaimsKey(Key, Shift)) return FActiveControl->DoKeyDown(Key, Shift);
   if (FActiveControl && FActiveControl->DoKeyDown(Key, Shift)) return true;
   if (Key == vkTab && !Shift.Ctrl && !Shift.Alt) {
@@ -204,8 +206,7 @@ bool TForm::DoKeyDown(TKey Key, TShiftState Shift) {
 }
 
 // Key releases go to the focused control only (a button held down by Space presses on release).
-bool TForm::DoKeyUp(TKey Key) {
-  if (!AcceptsInput()) return true;
+bool TForm::RouteKeyUp(TKey Key) {
   return FActiveControl && FActiveControl->DoKeyUp(Key);
 }
 

@@ -65,15 +65,17 @@ public:
   // Announces what was appended to the form's live regions since their last announcement.
   void AnnounceAppended() override;
 
-  // Entry points for the backend.
+  // Entry points for the backend (input enters by Input).
   void DoActivate();
-  bool DoKeyDown(TKey Key, TShiftState Shift) override;
-  bool DoKeyUp(TKey Key) override;
   void DoResize(int ClientWidth, int ClientHeight);
-  // The native focus moved to Control by the user (a click).
-  void DoFocusChanged(TWinControl& Control, bool ByMouse);
+
+protected:
+  // Keys go down the route TWinControl's key offers describe (Controls.h).
+  TInputAnswer DoInput(const TInput& Input) override;
 
 private:
+  bool RouteKeyDown(TKey Key, TShiftState Shift);
+  bool RouteKeyUp(TKey Key);
   void ScaleForDensity(int PixelsPerInch);
   void CreateHandles(TControl& Control);
   void Realign(TWinControl& Parent, int Width, int Height);

@@ -44,7 +44,6 @@ bool TMaskEdit::ClaimsKey(TKey Key, TShiftState Shift) const {
 // would otherwise take as Left and Right behind the model's back.
 bool TMaskEdit::DoKeyDown(TKey Key, TShiftState Shift) {
   if (Shift.Alt) return false;
-  if (!AcceptsInput()) return true;
   if (!DoNavigationKey(Key, Shift.Shift) && !DoEditingKey(Key, Shift)) return false;
   UpdateView();
   return true;
@@ -67,29 +66,28 @@ bool TMaskEdit::DoNavigationKey(TKey Key, bool Extend) {
 bool TMaskEdit::DoEditingKey(TKey Key, TShiftState Shift) {
   if (Key == vkDelete) {
     if (Shift.Shift)
-      DoCut();
+      Cut();
     else
       FModel.DeleteKey();
     return true;
   }
   if (Key != vkInsert) return false;
-  if (Shift.Shift && !Shift.Ctrl) DoPaste();
-  if (Shift.Ctrl && !Shift.Shift) DoCopy();
+  if (Shift.Shift && !Shift.Ctrl) Paste();
+  if (Shift.Ctrl && !Shift.Shift) Copy();
   return true;
 }
 
 // Enter and Tab did their work at key down (the default button, the next control): their
 // characters, like the other command characters, never beep.
 bool TMaskEdit::DoChar(char32_t Char) {
-  if (!AcceptsInput()) return true;
   switch (Char) {
   case U'\r':
   case U'\t': return true;
   case U'\b': FModel.Backspace(); break;
   case U'\x1b': FModel.Restore(); break;
-  case U'\x03': DoCopy(); return true;
-  case U'\x16': DoPaste(); return true;
-  case U'\x18': DoCut(); return true;
+  case U'\x03': Copy(); return true;
+  case U'\x16': Paste(); return true;
+  case U'\x18': Cut(); return true;
   default:
     if (FModel.TypeChar(Char)) SystemServices().Beep();
   }
@@ -127,33 +125,61 @@ std::string TMaskEdit::AccessibleValue() const {
   return Trim(FModel.Text());
 }
 
+TInputAnswer TMaskEdit::DoInput(const TInput& Input) {
+  constexpr auto Taken = TInputAnswer::Taken;
+  return std::visit(TOverloaded{
+                        [&](const TClickCellInput& Click) {
+                          ClickCell(Click.Cell);
+                          return Taken;
+                        },
+                        [&](const TExtendToCellInput& Extend) {
+                          FModel.ExtendTo(Extend.Cell);
+                          UpdateView();
+                          return Taken;
+                        },
+                        [&](const TSelectCellsInput& Cells) {
+                          FModel.Select(Cells.Start, Cells.Length);
+                          UpdateView();
+                          return Taken;
+                        },
+                        [&](const TEditCommandInput& Command) {
+                          DoCommand(Command.Command);
+                          return Taken;
+                        },
+                        [&](const TSetTextInput& Set) {
+                          return SetTextFromOutside(Set.Text) ? Taken : TInputAnswer::Refused;
+                        },
+                        [&](const TInsertTextInput& Insert) {
+                          FModel.Paste(Insert.Text);
+                          UpdateView();
+                          return Taken;
+                        },
+                        [&](const auto&) { return TWinControl::DoInput(Input); },
+                    },
+                    Input);
+}
+
 // A click past the last cell lands where an ordinary edit box puts its caret: after the last digit.
 // The cursor after the tenth cell, where keys are dropped, is reached only by filling the field.
-void TMaskEdit::DoClickCell(int Cell) {
-  if (!AcceptsInput()) return;
+void TMaskEdit::ClickCell(int Cell) {
   FModel.PlaceCursor(Cell < TMaskModel::CellCount ? Cell : FModel.AfterLastDigit());
   UpdateView();
 }
 
-void TMaskEdit::DoExtendToCell(int Cell) {
-  if (!AcceptsInput()) return;
-  FModel.ExtendTo(Cell);
+void TMaskEdit::DoCommand(TEditCommand Command) {
+  switch (Command) {
+  case TEditCommand::Copy: Copy(); return;
+  case TEditCommand::Cut: Cut(); return;
+  case TEditCommand::Paste: Paste(); return;
+  case TEditCommand::Clear: FModel.DeleteKey(); break;
+  case TEditCommand::Undo: FModel.Restore(); break;
+  }
   UpdateView();
-}
-
-void TMaskEdit::DoSelectCells(int Start, int Length) {
-  if (!AcceptsInput()) return;
-  FModel.Select(Start, Length);
-  UpdateView();
-}
-
-void TMaskEdit::DoCopy() {
-  if (AcceptsInput()) CopySelection();
 }
 
 // Copying nothing (the cursor after the last cell) leaves the clipboard as it was. A clipboard that
 // cannot be written is answered with a beep.
-bool TMaskEdit::CopySelection() {
+bool TMaskEdit::Copy() {
   const std::string Selected = FModel.SelectedText();
   if (Selected.empty() || SystemServices().SetClipboardText(Selected)) return true;
   SystemServices().Beep();
@@ -162,36 +188,22 @@ bool TMaskEdit::CopySelection() {
 
 // The cut cells are blanked, never removed: the cells after them stay where they are. Cells that
 // could not be copied are kept.
-void TMaskEdit::DoCut() {
-  if (!AcceptsInput() || !CopySelection()) return;
+void TMaskEdit::Cut() {
+  if (!Copy()) return;
   FModel.Cut();
   UpdateView();
 }
 
 // The clipboard is read here, at the moment of pasting, never cached, and only as far as the cells
 // go. A clipboard that cannot be read is answered with a beep and changes nothing.
-void TMaskEdit::DoPaste() {
-  if (!AcceptsInput()) return;
+void TMaskEdit::Paste() {
   const std::optional<std::string> Text = SystemServices().ClipboardText(TMaskModel::CellCount);
   if (!Text) return SystemServices().Beep();
   FModel.Paste(*Text);
   UpdateView();
 }
 
-void TMaskEdit::DoClear() {
-  if (!AcceptsInput()) return;
-  FModel.DeleteKey();
-  UpdateView();
-}
-
-void TMaskEdit::DoUndo() {
-  if (!AcceptsInput()) return;
-  FModel.Restore();
-  UpdateView();
-}
-
-bool TMaskEdit::DoSetText(const std::string& Text) {
-  if (!AcceptsInput()) return false;
+bool TMaskEdit::SetTextFromOutside(const std::string& Text) {
   const auto IsCell = [](char Char) { return Char == TMaskModel::Blank || (Char >= '0' && Char <= '9'); };
   if (Text.size() > std::size_t{TMaskModel::CellCount} || !std::all_of(Text.begin(), Text.end(), IsCell)) {
     SystemServices().Beep();
@@ -199,12 +211,6 @@ bool TMaskEdit::DoSetText(const std::string& Text) {
   }
   SetText(Text);
   return true;
-}
-
-void TMaskEdit::DoInsertText(const std::string& Text) {
-  if (!AcceptsInput()) return;
-  FModel.Paste(Text);
-  UpdateView();
 }
 
 // The text is sent only when it changed: a native edit repaints and notifies on every set.

@@ -6,17 +6,18 @@
 
 struct TControlClass;
 
-// Where each key is handled, as a Windows edit does it, so the native view never edits by itself:
+// Where each input is handled, as a Windows edit does it, so the native view never edits by itself:
 // - key downs (DoKeyDown): arrows, Home, End, Delete, and the clipboard keys that make no character:
 //   Ctrl+Insert copies, Shift+Insert pastes, Shift+Delete cuts;
 // - characters (DoChar): digits and every other typed character, Backspace, Escape, and Ctrl+C,
 //   Ctrl+V, Ctrl+X as the control characters 0x03, 0x16, 0x18 (so they follow the keyboard layout).
 //   Backspace and Escape are claimed at key down (the form never sees them) but left untranslated
 //   there, so that their characters arrive;
-// - the backend's clipboard messages (copy, paste, cut, clear, undo) call DoCopy ... DoUndo;
-// - text other programs set or insert (assistive technology, dictation, automation) calls DoSetText
-//   and DoInsertText; characters they send as such arrive at DoChar like typed ones.
-// While a modal box is open, none of these changes anything.
+// - the mouse on the cells (TClickCellInput, TExtendToCellInput), selections made from outside
+//   (TSelectCellsInput), the clipboard commands (TEditCommandInput);
+// - text other programs set or insert (assistive technology, dictation, automation: TSetTextInput,
+//   TInsertTextInput); characters they send as such arrive like typed ones.
+// Each enters through the door (TControl::Input), which refuses all of them while a modal box is open.
 class TMaskEdit : public TWinControl {
 public:
   explicit TMaskEdit(std::string Name);
@@ -36,9 +37,6 @@ public:
 
   // Key downs the field keeps from the form; Enter, Tab and Alt combinations go on to it.
   bool ClaimsKey(TKey Key, TShiftState Shift) const override;
-  bool DoKeyDown(TKey Key, TShiftState Shift) override;
-  // Takes every character, so the native view never inserts one; refused ones beep.
-  bool DoChar(char32_t Char) override;
   bool TypesText() const override { return true; }
   void DoEnter(bool ByMouse) override;
   // Widened to show ten digits of its font whole, where they do not fit the width it was given.
@@ -47,36 +45,32 @@ public:
   TAccessibility Accessibility() const override;
   std::string AccessibleValue() const override;
 
-  // Called by the backend for a mouse click on a cell (CellCount: past the last cell, which puts the
-  // cursor after the last digit).
-  void DoClickCell(int Cell);
-  // Called by the backend when the mouse extends the selection from the cell it was pressed on (a
-  // drag) or from the selection's fixed end (Shift with a click) to Cell, both included.
-  void DoExtendToCell(int Cell);
-  // Called by the backend when cells are selected from outside (EM_SETSEL, the context menu).
-  void DoSelectCells(int Start, int Length);
-  // Called by the backend for the clipboard commands of the native view and its context menu.
-  void DoCopy();
-  void DoCut();
-  void DoPaste();
-  // Blanks the highlight, as Delete does.
-  void DoClear();
-  // Restores the text Escape restores.
-  void DoUndo();
-  // Text set from outside, as the program sets it: at most ten digits or blanks, one per cell from the
-  // first. Any other text is refused with a beep and changes nothing; returns whether it was taken.
-  bool DoSetText(const std::string& Text);
-  // Text inserted from outside at the cursor, as a paste of it.
-  void DoInsertText(const std::string& Text);
   // Called by the backend when the native view's text changed by itself: the cells are shown again.
   void DoViewChanged() { UpdateView(); }
-  // Whether DoUndo would change anything, for the context menu.
+  // Whether an undo command would change anything, for the context menu.
   bool CanUndo() const { return FModel.CanRestore(); }
 
+protected:
+  // The mouse, selections, clipboard commands and outside text; keys and characters as TWinControl's.
+  TInputAnswer DoInput(const TInput& Input) override;
+  bool DoKeyDown(TKey Key, TShiftState Shift) override;
+  // Takes every character, so the native view never inserts one; refused ones beep.
+  bool DoChar(char32_t Char) override;
+
 private:
-  bool DoNavigationKey(TKey Key, bool Extend);
+  // A click on a cell (CellCount: past the last cell, which puts the cursor after the last digit).
+  void ClickCell(int Cell);
+  void DoCommand(TEditCommand Command);
+  // Copies, cuts (blanks the cut cells), pastes at the cursor, blanks the highlight as Delete does, or
+  // restores the text Escape restores.
   // Copies the highlight; false when the clipboard refused it (after a beep).
-  bool CopySelection();
+  bool Copy();
+  void Cut();
+  void Paste();
+  // Text set from outside, as the program sets it: at most ten digits or blanks, one per cell from the
+  // first. Any other text is refused with a beep and changes nothing; returns whether it was taken.
+  bool SetTextFromOutside(const std::string& Text);
+  bool DoNavigationKey(TKey Key, bool Extend);
   bool DoEditingKey(TKey Key, TShiftState Shift);
   // Shows the model's cells and highlight in the native view.
   void UpdateView();

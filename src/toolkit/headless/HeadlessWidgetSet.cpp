@@ -249,26 +249,29 @@ void THeadlessWidgetSet::PressKey(TForm& Form, TKey Key, TShiftState Shift) {
   KeyUp(Form, Key);
 }
 
+TInputAnswer THeadlessWidgetSet::Input(TControl& Control, const TInput& Input) {
+  TInputAnswer Answer = TInputAnswer::Refused;
+  Deliver([&] { Answer = Control.Input(Input); });
+  return Answer;
+}
+
 void THeadlessWidgetSet::KeyUp(TForm& Form, TKey Key) {
-  Deliver([&] { Form.DoKeyUp(Key); });
+  Input(Form, TKeyUpInput{Key});
 }
 
+// A key the form leaves goes to the native view: a view that edits text breaks the line at Enter.
 void THeadlessWidgetSet::KeyDown(TForm& Form, TKey Key, TShiftState Shift) {
-  Deliver([&] {
-    if (Form.DoKeyDown(Key, Shift)) return;
-    // Keys the form leaves to a native view that edits text: Enter inserts a line break.
-    if (Key == vkReturn && Form.ActiveControl() && Form.ActiveControl()->ViewEditsText())
-      FViews[Form.ActiveControl()].Text += sLineBreak;
-  });
+  if (Input(Form, TKeyDownInput{Key, Shift}) != TInputAnswer::Left) return;
+  if (Key == vkReturn && Form.ActiveControl() && Form.ActiveControl()->ViewEditsText())
+    FViews[Form.ActiveControl()].Text += sLineBreak;
 }
 
+// The character goes to the focused control's window; one its control leaves, a view that edits text
+// types at its end.
 void THeadlessWidgetSet::TypeChar(TForm& Form, char32_t Char) {
-  Deliver([&] {
-    TWinControl* Target = Form.ActiveControl();
-    if (!Target || Target->DoChar(Char)) return;
-    if (Target->ViewEditsText() && Char < 0x80) // the native view types at its end
-      FViews[Target].Text += static_cast<char>(Char);
-  });
+  TWinControl* Target = Form.ActiveControl();
+  if (!Target || Input(*Target, TCharInput{Char}) != TInputAnswer::Left) return;
+  if (Target->ViewEditsText() && Char < 0x80) FViews[Target].Text += static_cast<char>(Char);
 }
 
 void THeadlessWidgetSet::TypeText(TForm& Form, const std::string& Text) {
@@ -276,13 +279,9 @@ void THeadlessWidgetSet::TypeText(TForm& Form, const std::string& Text) {
     TypeChar(Form, static_cast<unsigned char>(Char));
 }
 
-// A mouse click: the focus by mouse, then the click; the core decides whether either is taken.
 void THeadlessWidgetSet::Click(TControl& Control) {
-  Deliver([&] {
-    if (auto* WinControl = dynamic_cast<TWinControl*>(&Control); WinControl && WinControl->CanFocus())
-      if (IFormHost* Form = Control.Host()) Form->FocusControl(*WinControl, true);
-    Control.DoClick();
-  });
+  Input(Control, TFocusInput{});
+  Input(Control, TClickInput{});
 }
 
 void THeadlessWidgetSet::Resize(TForm& Form, int ClientWidth, int ClientHeight) {

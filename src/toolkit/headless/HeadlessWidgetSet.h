@@ -2,6 +2,7 @@
 // visible effect, for tests. User actions enter the core through the same entry points as win32's.
 #pragma once
 
+#include "core/Input.h"
 #include "core/Keys.h"
 #include "core/SystemServices.h"
 #include "core/WidgetSet.h"
@@ -54,13 +55,16 @@ public:
   int TextReads = 0;
   std::string LastMessageCaption;
 
-  // The user's actions, delivered as the win32 backend delivers them.
+  // The user's actions, delivered as the win32 backend delivers them: each one message of the loop,
+  // entering the core through its door (TControl::Input).
+  TInputAnswer Input(TControl& Control, const TInput& Input);
   // A tap: the key goes down and comes up.
   void PressKey(TForm& Form, TKey Key, TShiftState Shift = {});
   void KeyDown(TForm& Form, TKey Key, TShiftState Shift = {});
   void KeyUp(TForm& Form, TKey Key);
   void TypeChar(TForm& Form, char32_t Char);
   void TypeText(TForm& Form, const std::string& Text);
+  // A mouse click: the focus by the click, then the press.
   void Click(TControl& Control);
   void Resize(TForm& Form, int ClientWidth, int ClientHeight);
   void CloseByTitleBar(TForm& Form);

@@ -80,7 +80,7 @@ public:
   std::optional<LRESULT> FromParent(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
                                     LPARAM LParam) const override {
     if (Message == WM_COMMAND && HIWORD(WParam) == BN_CLICKED) {
-      Guarded([&] { Control.DoClick(); });
+      Deliver(Control, TClickInput{});
       return 0;
     }
     if (Message != WM_DRAWITEM)

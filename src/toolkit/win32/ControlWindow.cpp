@@ -71,7 +71,7 @@ void TControlWindow::NoteFocus() {
   TWinControl* Control = FControl.AsWinControl();
   IFormHost* Form = Control ? Control->Host() : nullptr;
   if (!Form) return;
-  if (Form->ActiveControl() != Control) Guarded([&] { Form->FocusControl(*Control, true); });
+  if (Form->ActiveControl() != Control) Deliver(*Control, TFocusInput{});
   for (TWinControl* Other : Form->TabList())
     if (Other->TakesDefaultFrame()) ::InvalidateRect(HandleOf(*Other), nullptr, FALSE);
 }
@@ -103,4 +103,10 @@ HWND HandleOf(const TControl& Control) {
 
 void Guarded(const std::function<void()>& Handling) {
   if (Application) Application->Dispatch(Handling);
+}
+
+TInputAnswer Deliver(TControl& Control, const TInput& Input) {
+  TInputAnswer Answer = TInputAnswer::Refused;
+  Guarded([&] { Answer = Control.Input(Input); });
+  return Answer;
 }

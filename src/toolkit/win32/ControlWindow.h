@@ -47,3 +47,6 @@ HWND HandleOf(const TControl& Control);
 // Runs core handling for one message; an error that escapes it is reported from the loop once this
 // message is over, and the loop goes on.
 void Guarded(const std::function<void()>& Handling);
+// Hands an input to the core through its door, as one guarded handling; an input whose handling
+// failed counts as refused.
+TInputAnswer Deliver(TControl& Control, const TInput& Input);

@@ -63,7 +63,7 @@ void SelectFromOutside(TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
   if (Start == -1) return; // deselects: the model keeps its one-cell cursor
   const int First = std::clamp(std::min(Start, End < 0 ? Cells : End), 0, Cells);
   const int Last = std::clamp(End < 0 ? Cells : std::max(Start, End), 0, Cells);
-  Guarded([&] { Edit.DoSelectCells(First, Last - First); });
+  Deliver(Edit, TSelectCellsInput{First, Last - First});
 }
 
 // After the native context menu: a selection it made by itself ("Select All") goes into the model.
@@ -74,7 +74,7 @@ void TakeNativeSelection(TMaskEdit& Edit, HWND Window) {
   const TMaskModel& Model = Edit.Model();
   if (static_cast<int>(Start) != Model.SelStart() ||
       static_cast<int>(End) != Model.SelStart() + Model.SelLength())
-    Guarded([&] { Edit.DoSelectCells(static_cast<int>(Start), static_cast<int>(End - Start)); });
+    Deliver(Edit, TSelectCellsInput{static_cast<int>(Start), static_cast<int>(End - Start)});
 }
 
 // The press a drag starts from: the cell under the mouse, and the selection's free end it left.
@@ -87,13 +87,11 @@ struct TPress {
 // edit does; a press while another control has the focus focuses the field first. The mouse is
 // captured, so that a drag goes on outside the field.
 TPress PressOnCell(TMaskEdit& Edit, HWND Window, WPARAM Keys, int Cell) {
-  Guarded([&] {
-    if (IFormHost* Form = Edit.Host(); Form && Form->ActiveControl() != &Edit) Form->FocusControl(Edit, true);
-    if (Keys & MK_SHIFT)
-      Edit.DoExtendToCell(Cell);
-    else
-      Edit.DoClickCell(Cell);
-  });
+  Deliver(Edit, TFocusInput{});
+  if (Keys & MK_SHIFT)
+    Deliver(Edit, TExtendToCellInput{Cell});
+  else
+    Deliver(Edit, TClickCellInput{Cell});
   ::SetCapture(Window);
   return {Cell, Edit.Model().Caret()};
 }
@@ -101,7 +99,7 @@ TPress PressOnCell(TMaskEdit& Edit, HWND Window, WPARAM Keys, int Cell) {
 // A drag extends the selection from the press to the cell under the mouse, whichever way it goes;
 // back over the pressed cell, it is the press's own selection again.
 void DragTo(TMaskEdit& Edit, const TPress& Press, int Cell) {
-  Guarded([&] { Edit.DoExtendToCell(Cell == Press.Cell ? Press.Caret : Cell); });
+  Deliver(Edit, TExtendToCellInput{Cell == Press.Cell ? Press.Caret : Cell});
 }
 
 // A UTF-16 unit typed (WM_CHAR, WM_IME_CHAR): a surrogate pair makes one character.
@@ -116,7 +114,7 @@ void TypeUnit(TMaskEdit& Edit, WPARAM WParam) {
   if (Unit >= 0xDC00 && Unit < 0xE000 && HighSurrogate)
     Char = 0x10000 + ((static_cast<char32_t>(HighSurrogate) - 0xD800) << 10) + (Unit - 0xDC00);
   HighSurrogate = 0;
-  Guarded([&] { Edit.DoChar(Char); });
+  Deliver(Edit, TCharInput{Char});
 }
 
 // The native edit and the model are kept in step by one rule: the edit holds the model's cells and
@@ -147,9 +145,8 @@ bool ShowsModelSelection(const TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
 // refuse a longer text: the rest is never read.
 LRESULT SetTextFromOutside(TMaskEdit& Edit, LPARAM LParam) {
   const auto* Chars = reinterpret_cast<const wchar_t*>(LParam);
-  bool Taken = false;
-  Guarded([&] { Taken = Edit.DoSetText(Narrow(LeadingChars(Chars, TMaskModel::CellCount + 1))); });
-  return Taken;
+  return Deliver(Edit, TSetTextInput{Narrow(LeadingChars(Chars, TMaskModel::CellCount + 1))}) ==
+         TInputAnswer::Taken;
 }
 
 void KeepOwnStyle(STYLESTRUCT& Change) {
@@ -169,7 +166,7 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
   case WM_IME_CHAR: TypeUnit(Edit, WParam); return 0;
   case WM_UNICHAR:
     if (WParam == UNICODE_NOCHAR) return TRUE; // asks whether the window takes WM_UNICHAR
-    Guarded([&] { Edit.DoChar(static_cast<char32_t>(WParam)); });
+    Deliver(Edit, TCharInput{static_cast<char32_t>(WParam)});
     return FALSE;
   // The edit would insert a composition's result itself; the system's handling sends it as WM_IME_CHAR.
   case WM_IME_STARTCOMPOSITION:
@@ -180,7 +177,7 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
     return SetTextFromOutside(Edit, LParam);
   case EM_REPLACESEL: // a paste of it: only as much as the cells take is read, as from the clipboard
     if (const auto* Chars = reinterpret_cast<const wchar_t*>(LParam))
-      Guarded([&] { Edit.DoInsertText(Narrow(LeadingChars(Chars, TMaskModel::CellCount))); });
+      Deliver(Edit, TInsertTextInput{Narrow(LeadingChars(Chars, TMaskModel::CellCount))});
     return 0;
   case ShowCellsMessage: Guarded([&] { Edit.DoViewChanged(); }); return 0;
   case WM_KEYDOWN: return 0; // what the form's router declined, the field ignores
@@ -202,12 +199,12 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
     TakeNativeSelection(Edit, Window);
     return Result;
   }
-  case WM_PASTE: Guarded([&] { Edit.DoPaste(); }); return 0;
-  case WM_CUT: Guarded([&] { Edit.DoCut(); }); return 0;
-  case WM_COPY: Guarded([&] { Edit.DoCopy(); }); return 0;
-  case WM_CLEAR: Guarded([&] { Edit.DoClear(); }); return 0;
+  case WM_PASTE: Deliver(Edit, TEditCommandInput{TEditCommand::Paste}); return 0;
+  case WM_CUT: Deliver(Edit, TEditCommandInput{TEditCommand::Cut}); return 0;
+  case WM_COPY: Deliver(Edit, TEditCommandInput{TEditCommand::Copy}); return 0;
+  case WM_CLEAR: Deliver(Edit, TEditCommandInput{TEditCommand::Clear}); return 0;
   case WM_UNDO:
-  case EM_UNDO: Guarded([&] { Edit.DoUndo(); }); return 0;
+  case EM_UNDO: Deliver(Edit, TEditCommandInput{TEditCommand::Undo}); return 0;
   case EM_CANUNDO:
     return Edit.CanUndo(); // enables the context menu's Undo
   // The field shows its ten cells as typed, and types: it takes no password character, nor is it

@@ -32,9 +32,8 @@ bool PreTranslateKey(const MSG& Message) {
   const bool System = Message.message == WM_SYSKEYDOWN || Message.message == WM_SYSKEYUP;
   const bool Alt = System && (Message.lParam & (LPARAM{1} << 29)) != 0;
   const TShiftState Shift{::GetKeyState(VK_SHIFT) < 0, ::GetKeyState(VK_CONTROL) < 0, Alt};
-  bool Used = false;
-  Application->Dispatch([&] { Used = Down ? Form->DoKeyDown(Key, Shift) : Form->DoKeyUp(Key); });
-  return Used;
+  const TInput Input = Down ? TInput{TKeyDownInput{Key, Shift}} : TInput{TKeyUpInput{Key}};
+  return Deliver(*Form, Input) != TInputAnswer::Left;
 }
 
 } // namespace
