@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 using TLog = std::vector<std::string>;
@@ -131,10 +132,13 @@ TEST_F(Window, CloseRequestsWhileABoxIsOpenOpenNoSecondBox) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Box);
     Start();
-    Headless().OnMessageBox = [this](const std::string&) {
+    bool Inside = false; // a second box acts no more, so that a lost rule fails instead of recursing
+    Headless().OnMessageBox = [this, &Inside](const std::string&) {
+      if (std::exchange(Inside, true)) return;
       Headless().CloseByTitleBar(*Form);
       Headless().Click(*Form->bbClose);
       Headless().Click(*Form->bbRun); // would report the field's number, or refuse it in a second box
+      Inside = false;
     };
     Log().clear();
     Case.Open();
@@ -196,6 +200,19 @@ TEST_F(Window, ErrorsWaitForTheHandlerAndTheReportThatIsOpen) {
   EXPECT_EQ(Log(), (TLog{"focus:bbRun", "msgbox:Sure?", "after the box", "error:Inside the box",
                          "error:While reported"}));
   EXPECT_EQ(MostOpen, 1) << "a report opened over another";
+}
+
+// An error kept after the loop's last message (from a window procedure the loop did not dispatch) is
+// reported before Run returns, not lost at shutdown.
+TEST_F(Window, AnErrorKeptAsTheLoopEndsIsReportedBeforeRunReturns) {
+  Start([](THeadlessWidgetSet& Backend) {
+    Backend.OnLoopEnd = [] {
+      const Exception Error("At shutdown");
+      Application->HandleException(&Error);
+    };
+  });
+  ASSERT_FALSE(Log().empty());
+  EXPECT_EQ(Log().back(), "error:At shutdown");
 }
 
 TEST_F(Window, ResizingKeepsBannerAndPanelsAndScrollsBelowTheirHeight) {

@@ -241,6 +241,7 @@ void THeadlessWidgetSet::Deliver(const std::function<void()>& Handling) {
 int THeadlessWidgetSet::Run(TForm& MainForm) {
   FViews[&MainForm].Bounds = MainForm.BoundsRect();
   Deliver([&] { MainForm.DoActivate(); });
+  if (OnLoopEnd) OnLoopEnd();
   return 0;
 }
 

@@ -29,6 +29,9 @@ public:
   std::function<void(const std::string& Text)> OnMessageBox;
   // Runs while an error report is open, as the user answers it.
   std::function<void(const std::string& Text)> OnError;
+  // Runs once the loop's last message is over, outside any handling, as a window procedure the loop
+  // did not dispatch would run at shutdown.
+  std::function<void()> OnLoopEnd;
 
   // Forgets all state between tests.
   void Reset();
