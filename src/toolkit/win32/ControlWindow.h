@@ -6,6 +6,8 @@
 #include "Drivers.h"
 #include "ToolkitWindow.h"
 
+#include "core/Input.h"
+
 #include <functional>
 
 class TControlWindow final : public TToolkitWindow {
