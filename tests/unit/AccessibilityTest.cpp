@@ -50,7 +50,7 @@ TEST_F(Accessibility, EachControlAnswersAsWhatItIs) {
   });
   EXPECT_EQ(Form->bbClose->Accessibility().Shortcut, "Alt+C");
   EXPECT_EQ(Form->bbRun->Accessibility().Shortcut, "");
-  EXPECT_EQ(Form->mmOutput->AccessibleValue(), Form->mmOutput->Text());
+  EXPECT_EQ(Form->mmOutput->AccessibleValue(), InitialOutput) << "the output area's whole text";
 
   // The default state follows the default-button frame, the focused state the focus.
   Headless().PressKey(*Form, vkTab, {.Shift = true});
@@ -111,6 +111,8 @@ TEST_F(Accessibility, OnlyTheValueReadsTheOutputText) {
   const TAccessibility Facts = Form->mmOutput->Accessibility();
   EXPECT_EQ(Facts.Role, arText);
   EXPECT_EQ(Headless().TextReads, Before);
-  EXPECT_EQ(Form->mmOutput->AccessibleValue(), InitialOutput + Appended());
+  EXPECT_EQ(Form->mmOutput->AccessibleValue(),
+            InitialOutput + "\r\nЧисло 360 разлагается на множители :\r\n2 в степени 3\r\n3 в степени 2\r\n"
+                            "5 в степени 1\r\n");
   EXPECT_GT(Headless().TextReads, Before);
 }
