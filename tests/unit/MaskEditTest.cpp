@@ -353,13 +353,13 @@ TEST_F(MaskEdit, PastingAMegabyteFillsTheCellsLeft) {
   Prepare("", 6, 1);
   Play("C-V");
   ExpectField("      7777", 10, 0);
-  EXPECT_LE(Headless().ClipboardCharsRead, std::size_t{TMaskModel::CellCount});
+  EXPECT_LE(Headless().ClipboardCharsRead, std::size_t{10});
 
   Headless().Clipboard = "1ж2ж3ж4ж5ж6ж7ж8ж9ж0";
   Prepare("", 0, 0);
   Play("C-V");
   ExpectField("1 2 3 4 5 ", 10, 0);
-  EXPECT_EQ(Headless().ClipboardCharsRead, std::size_t{TMaskModel::CellCount});
+  EXPECT_EQ(Headless().ClipboardCharsRead, std::size_t{10});
 }
 
 TEST_F(MaskEdit, EscapeRestoresTheTextOfTheLastRestorePoint) {

@@ -348,12 +348,16 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
        "'bbRun' has a value for 'Kind' that is none of its names"},
       {"number as text", FieldRow, [](TControlDef& R) { Set(R, "MaxLength", "10"); },
        "'edInput' has a value for 'MaxLength' that is not a number"},
-      {"too many cells", FieldRow, [](TControlDef& R) { Set(R, "MaxLength", 11); },
-       "'edInput' has a MaxLength the field cannot show: 11"},
-      {"fewer cells", FieldRow, [](TControlDef& R) { Set(R, "MaxLength", 5); },
-       "'edInput' has a MaxLength the field cannot show: 5"},
-      {"mask of other cells", FieldRow, [](TControlDef& R) { Set(R, "EditMask", "99999;1; "); },
-       "'edInput' has an EditMask the field cannot show: '99999;1; '"},
+      {"negative length", FieldRow, [](TControlDef& R) { Set(R, "MaxLength", -1); },
+       "'edInput' has a MaxLength the field cannot show: -1"},
+      {"mask with a literal", FieldRow, [](TControlDef& R) { Set(R, "EditMask", "999-9999;1; "); },
+       "'edInput' has an EditMask the field cannot show: '999-9999;1; '"},
+      {"mask of required digits", FieldRow, [](TControlDef& R) { Set(R, "EditMask", "0000000000;1; "); },
+       "'edInput' has an EditMask the field cannot show: '0000000000;1; '"},
+      {"mask without cells", FieldRow, [](TControlDef& R) { Set(R, "EditMask", ";1; "); },
+       "'edInput' has an EditMask the field cannot show: ';1; '"},
+      {"mask keeping what", FieldRow, [](TControlDef& R) { Set(R, "EditMask", "9999999999;2; "); },
+       "'edInput' has an EditMask the field cannot show: '9999999999;2; '"},
       {"mask with another blank", FieldRow, [](TControlDef& R) { Set(R, "EditMask", "9999999999;1;_"); },
        "'edInput' has an EditMask the field cannot show: '9999999999;1;_'"},
       {"no text", RunRow, [](TControlDef& R) { Set(R, "Caption", static_cast<const char*>(nullptr)); },
@@ -393,6 +397,42 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
     } catch (const EFormDefinitionError& Error) {
       EXPECT_NE(std::string(Error.what()).find(Case.Message), std::string::npos) << Error.what();
     }
+  }
+}
+
+// The field's cells come from its mask, cut to its MaxLength where that is fewer: the cells it
+// shows, what it takes and what Enter reads.
+TEST(WindowDefinition, TheFieldsCellsComeFromItsMaskAndLength) {
+  const struct {
+    const char* Mask;
+    int MaxLength;
+    const char* Shown; // after typing 123456789012
+  } Cases[] = {
+      {"9999999999;1; ", 10, "1234567890"},
+      {"9999999999;0; ", 0, "1234567890"},
+      {"99999;1; ", 10, "12345"},
+      {"9999999999;1; ", 5, "12345"},
+      {"999", 0, "123"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(testing::Message() << '"' << Case.Mask << "\" " << Case.MaxLength);
+    Headless().Reset();
+    TApplication App;
+    std::vector<TControlDef> Rows(fmExampleDefinition().begin(), fmExampleDefinition().end());
+    Set(Rows[7], "EditMask", Case.Mask);
+    Set(Rows[7], "MaxLength", Case.MaxLength);
+    TBlankExample Form;
+    LoadForm(Form, Rows, DoNothingHandlers());
+    Form.CreateWindow();
+    TMaskEdit& Field = Form.Find<TMaskEdit>("edInput");
+    Form.FocusControl(Field, false);
+    for (const char Digit : std::string("123456789012"))
+      Headless().TypeChar(Form, static_cast<unsigned char>(Digit));
+    EXPECT_EQ(Field.Text(), Case.Shown);
+    EXPECT_EQ(Headless().Caption(Field), Case.Shown);
+    EXPECT_EQ(Headless().Input(Field, TSetTextInput{std::string(Field.Text().size() + 1, '1')}),
+              TInputAnswer::Refused)
+        << "more text than cells";
   }
 }
 

@@ -171,7 +171,8 @@ protected:
   // A character goes to DoChar, the focus by a click to the form; the rest as TControl's.
   TInputAnswer DoInput(const TInput& Input) override;
   // The route of a key down, decided by the form (TKeyDownInput) and followed by the backend's loop:
-  // 1. The focused control claims a key for itself (ClaimsKey, above): a claimed key goes no further, whatever
+  // 1. The focused control claims a key for itself (ClaimsKey, above): a claimed key goes no further,
+  // whatever
   //    DoKeyDown answers: it is neither Tab nor a dialog key (default button, mnemonic).
   // 2. DoKeyDown answers whether the key down is used up. True: the loop does not translate it, so no
   //    character follows. False: its character still comes to DoChar, which is how the field takes

@@ -51,7 +51,7 @@ bool TMaskEdit::DoKeyDown(TKey Key, TShiftState Shift) {
 
 // Shift with an arrow, Home or End moves the selection's free end instead of the cursor.
 bool TMaskEdit::DoNavigationKey(TKey Key, bool Extend) {
-  constexpr int AfterLast = TMaskModel::CellCount;
+  const int AfterLast = FModel.CellCount();
   switch (Key) {
   case vkUp:
   case vkDown: return true;
@@ -108,7 +108,7 @@ void TMaskEdit::DoEnter(bool ByMouse) {
 void TMaskEdit::DoCreated() {
   int Needed = 0;
   for (char Digit = '0'; Digit <= '9'; ++Digit)
-    Needed = std::max(Needed, WidgetSet().WidthToShow(*this, std::string(TMaskModel::CellCount, Digit)));
+    Needed = std::max(Needed, WidgetSet().WidthToShow(*this, std::string(FModel.Text().size(), Digit)));
   if (const TRect& B = BoundsRect(); Needed > B.Width) SetBounds({B.Left, B.Top, Needed, B.Height});
 }
 
@@ -162,7 +162,7 @@ TInputAnswer TMaskEdit::DoInput(const TInput& Input) {
 // A click past the last cell lands where an ordinary edit box puts its caret: after the last digit.
 // The cursor after the tenth cell, where keys are dropped, is reached only by filling the field.
 void TMaskEdit::ClickCell(int Cell) {
-  FModel.PlaceCursor(Cell < TMaskModel::CellCount ? Cell : FModel.AfterLastDigit());
+  FModel.PlaceCursor(Cell < FModel.CellCount() ? Cell : FModel.AfterLastDigit());
   UpdateView();
 }
 
@@ -197,7 +197,7 @@ void TMaskEdit::Cut() {
 // The clipboard is read here, at the moment of pasting, never cached, and only as far as the cells
 // go. A clipboard that cannot be read is answered with a beep and changes nothing.
 void TMaskEdit::Paste() {
-  const std::optional<std::string> Text = SystemServices().ClipboardText(TMaskModel::CellCount);
+  const std::optional<std::string> Text = SystemServices().ClipboardText(FModel.Text().size());
   if (!Text) return SystemServices().Beep();
   FModel.Paste(*Text);
   UpdateView();
@@ -205,7 +205,7 @@ void TMaskEdit::Paste() {
 
 bool TMaskEdit::SetTextFromOutside(const std::string& Text) {
   const auto IsCell = [](char Char) { return Char == TMaskModel::Blank || (Char >= '0' && Char <= '9'); };
-  if (Text.size() > std::size_t{TMaskModel::CellCount} || !std::all_of(Text.begin(), Text.end(), IsCell)) {
+  if (Text.size() > FModel.Text().size() || !std::all_of(Text.begin(), Text.end(), IsCell)) {
     SystemServices().Beep();
     return false;
   }
@@ -223,32 +223,69 @@ void TMaskEdit::UpdateView() {
 
 namespace {
 
-// The masks the field shows: one optional digit ('9') a cell, the literals kept or not (there are
-// none), a blank for an empty cell.
-bool ShowsMask(std::string_view Mask) {
-  const std::string Digits(TMaskModel::CellCount, '9');
-  return Mask == Digits + ";1; " || Mask == Digits + ";0; ";
+// The part of the mask language the field shows: one optional digit cell per '9', then, each part
+// optional, whether literals are kept ("1" or "0": there are none) and the blank character, a space.
+// The cell count, or none for any other mask.
+std::optional<int> MaskCells(std::string_view Mask) {
+  const std::size_t End = Mask.find(';');
+  const std::string_view Cells = Mask.substr(0, End);
+  if (Cells.empty() || Cells.find_first_not_of('9') != std::string_view::npos) return std::nullopt;
+  if (End != std::string_view::npos) {
+    const std::string_view Rest = Mask.substr(End + 1);
+    const std::string_view Literals = Rest.substr(0, Rest.find(';'));
+    if (Literals != "0" && Literals != "1") return std::nullopt;
+    if (Rest.size() > 1 && Rest.substr(1) != "; ") return std::nullopt;
+  }
+  return static_cast<int>(Cells.size());
 }
+
+} // namespace
+
+// The cells are the mask's, cut to MaxLength where it is fewer; the text the field held stays in
+// them as far as they go.
+void TMaskEdit::ShapeCells() {
+  const int Count = FMaxLength > 0 ? std::min(FMaskCells, FMaxLength) : FMaskCells;
+  if (Count == FModel.CellCount()) return;
+  const std::string Kept = FModel.Text();
+  FModel = TMaskModel(Count);
+  FModel.SetText(Kept);
+  UpdateView();
+}
+
+bool TMaskEdit::SetEditMask(const std::string& Mask) {
+  const std::optional<int> Cells = MaskCells(Mask);
+  if (!Cells) return false;
+  FEditMask = Mask;
+  FMaskCells = *Cells;
+  ShapeCells();
+  return true;
+}
+
+bool TMaskEdit::SetMaxLength(int Length) {
+  if (Length < 0) return false;
+  FMaxLength = Length;
+  ShapeCells();
+  return true;
+}
+
+namespace {
 
 // A definition asking for a field the toolkit cannot show is refused by name, not shown otherwise.
 TSettingDef EditMaskSetting() {
   return {"EditMask", {}, [](const TSettingContext& C, const TSettingValue& Value) {
             const char* const* Mask = std::get_if<const char*>(&Value);
             if (!Mask || !*Mask) throw C.Fault("a value for 'EditMask' that is not a text");
-            if (!ShowsMask(*Mask))
+            if (!static_cast<TMaskEdit&>(C.Control).SetEditMask(*Mask))
               throw C.Fault(std::string("an EditMask the field cannot show: '") + *Mask + "'");
-            static_cast<TMaskEdit&>(C.Control).EditMask = *Mask;
           }};
 }
 
-// No limit (0), or the cells' own.
 TSettingDef MaxLengthSetting() {
   return {"MaxLength", {}, [](const TSettingContext& C, const TSettingValue& Value) {
             const int* Length = std::get_if<int>(&Value);
             if (!Length) throw C.Fault("a value for 'MaxLength' that is not a number");
-            if (*Length != 0 && *Length != TMaskModel::CellCount)
+            if (!static_cast<TMaskEdit&>(C.Control).SetMaxLength(*Length))
               throw C.Fault("a MaxLength the field cannot show: " + std::to_string(*Length));
-            static_cast<TMaskEdit&>(C.Control).MaxLength = *Length;
           }};
 }
 

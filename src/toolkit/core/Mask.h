@@ -23,10 +23,17 @@ public:
   explicit TMaskEdit(std::string Name);
   const char* ClassName() const override { return "TMaskEdit"; }
 
-  std::string EditMask;
-  int MaxLength = 0;
+  // The mask the cells come from. The field shows optional digit cells ('9' each), with or without
+  // its literals kept (it has none), and a space for a blank cell: "9999999999;1; ". False, and
+  // nothing changed, for a mask it cannot show.
+  const std::string& EditMask() const { return FEditMask; }
+  bool SetEditMask(const std::string& Mask);
+  // The most characters the field takes (0: as many as the mask has cells); fewer cuts the cells.
+  // False for a negative length.
+  int MaxLength() const { return FMaxLength; }
+  bool SetMaxLength(int Length);
 
-  // Always ten characters, a digit or a blank per cell.
+  // A digit or a blank per cell.
   std::string Text() const override { return FModel.Text(); }
   void SetText(const std::string& Text) override;
   const TMaskModel& Model() const { return FModel; }
@@ -74,8 +81,12 @@ private:
   bool DoEditingKey(TKey Key, TShiftState Shift);
   // Shows the model's cells and highlight in the native view.
   void UpdateView();
+  void ShapeCells();
 
-  TMaskModel FModel;
+  std::string FEditMask;
+  int FMaskCells = 10;
+  int FMaxLength = 0;
+  TMaskModel FModel{FMaskCells};
 };
 
 // The class as window definitions name it, with its EditMask and MaxLength.

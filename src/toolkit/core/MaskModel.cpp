@@ -22,6 +22,9 @@ std::size_t At(int Cell) {
 
 } // namespace
 
+TMaskModel::TMaskModel(int Count)
+    : FCells(static_cast<std::size_t>(std::max(Count, 1)), Blank), FRestoreText(FCells) {}
+
 void TMaskModel::SetText(std::string_view Text) {
   SetCells(Text);
   PlaceCursor(0);
@@ -34,7 +37,7 @@ int TMaskModel::SelStart() const {
 
 // The highlight ends after the higher end's cell; an end after the last cell adds nothing.
 int TMaskModel::SelLength() const {
-  const int End = std::min(std::max(FAnchor, FCaret) + 1, CellCount);
+  const int End = std::min(std::max(FAnchor, FCaret) + 1, CellCount());
   return End - SelStart();
 }
 
@@ -43,7 +46,7 @@ std::string TMaskModel::SelectedText() const {
 }
 
 void TMaskModel::PlaceCursor(int Cell) {
-  FAnchor = FCaret = std::clamp(Cell, 0, CellCount);
+  FAnchor = FCaret = std::clamp(Cell, 0, CellCount());
 }
 
 int TMaskModel::AfterLastDigit() const {
@@ -53,8 +56,8 @@ int TMaskModel::AfterLastDigit() const {
 }
 
 void TMaskModel::Select(int Start, int Length) {
-  Start = std::clamp(Start, 0, CellCount);
-  Length = std::clamp(Length, 0, CellCount - Start);
+  Start = std::clamp(Start, 0, CellCount());
+  Length = std::clamp(Length, 0, CellCount() - Start);
   PlaceCursor(Start);
   if (Length > 1) FCaret = Start + Length - 1;
 }
@@ -71,19 +74,19 @@ void TMaskModel::MoveRight() {
 // The free end stops on the last cell unless the selection started after it, so that every step
 // of Shift+Right changes what is highlighted.
 void TMaskModel::ExtendTo(int Cell) {
-  FCaret = std::clamp(Cell, 0, FAnchor < CellCount ? CellCount - 1 : CellCount);
+  FCaret = std::clamp(Cell, 0, FAnchor < CellCount() ? CellCount() - 1 : CellCount());
 }
 
 // A selection is blanked before a printable character is judged: a refused one still clears it. A
 // control character (Ctrl+Z, Ctrl+A) is refused before that and changes nothing.
 bool TMaskModel::TypeChar(char32_t Char) {
-  if (IsControl(Char)) return SelStart() < CellCount; // after the last cell: dropped silently
+  if (IsControl(Char)) return SelStart() < CellCount(); // after the last cell: dropped silently
   if (SelLength() > 1) {
     BlankSelection();
     CollapseToStart();
   }
   const int Cell = SelStart();
-  if (Cell >= CellCount) return false; // after the last cell every key is dropped silently
+  if (Cell >= CellCount()) return false; // after the last cell every key is dropped silently
   if (!IsDigit(Char)) return true;
   FCells[At(Cell)] = static_cast<char>(Char);
   PlaceCursor(Cell + 1);
@@ -127,13 +130,13 @@ bool TMaskModel::Restore() {
 }
 
 void TMaskModel::SetCells(std::string_view Text) {
-  FCells.fill(Blank);
+  std::fill(FCells.begin(), FCells.end(), Blank);
   FillFrom(0, Text);
 }
 
 // Only as many characters are read as there are cells left, so a huge clipboard costs nothing.
 int TMaskModel::FillFrom(int Cell, std::string_view Text) {
-  for (std::size_t Index = 0; Index < Text.size() && Cell < CellCount; ++Cell) {
+  for (std::size_t Index = 0; Index < Text.size() && Cell < CellCount(); ++Cell) {
     const std::size_t Length = Utf8CharLength(Text, Index);
     FCells[At(Cell)] = Length == 1 && IsDigit(static_cast<unsigned char>(Text[Index])) ? Text[Index] : Blank;
     Index += Length;

@@ -1,20 +1,20 @@
-// TMaskModel: the ten optional digit cells of the number field, its cursor and selection.
+// TMaskModel: the optional digit cells of the number field, its cursor and selection.
 // It knows no controls: each edit changes the cells and the highlight and says whether to beep.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 class TMaskModel {
 public:
-  static constexpr int CellCount = 10;
   static constexpr char Blank = ' ';
 
-  TMaskModel() { FCells.fill(Blank); }
+  // Count blank cells (at least one).
+  explicit TMaskModel(int Count = 10);
 
-  // The ten cells in order, a digit or a blank each.
-  std::string Text() const { return {FCells.begin(), FCells.end()}; }
+  int CellCount() const { return static_cast<int>(FCells.size()); }
+  // The cells in order, a digit or a blank each.
+  const std::string& Text() const { return FCells; }
   // Sets the cells from the program, one UTF-8 character per cell from the first; a character that
   // is not a digit leaves its cell blank. The cursor goes to the first cell; Escape restores this text.
   void SetText(std::string_view Text);
@@ -30,7 +30,7 @@ public:
   int AfterLastDigit() const;
   // Selects Length cells from Start; fewer than two cells is the one-cell cursor on Start.
   void Select(int Start, int Length);
-  void SelectAll() { Select(0, CellCount); }
+  void SelectAll() { Select(0, CellCount()); }
   // Plain arrows: a selection collapses to its first cell (Left) or the cell after it (Right).
   void MoveLeft();
   void MoveRight();
@@ -68,10 +68,10 @@ private:
   void BlankSelection();
   void CollapseToStart() { PlaceCursor(SelStart()); }
 
-  std::array<char, CellCount> FCells{};
+  std::string FCells;
   // The highlight covers the cells from the lower to the higher of the two ends, both included;
   // an end at CellCount stands for "after the last cell" and covers nothing.
   int FAnchor = 0;
   int FCaret = 0;
-  std::string FRestoreText = std::string(CellCount, Blank);
+  std::string FRestoreText;
 };

@@ -20,18 +20,19 @@ constexpr UINT ShowCellsMessage = WM_APP + 1;
 
 // Where a cell of the number field starts, in client coordinates; the cell count names the end of
 // the text, for which the edit answers no position (-1), so it is the last cell's start and width.
-std::optional<int> CellLeft(HWND Edit, int Cell) {
-  const bool End = Cell == TMaskModel::CellCount;
+std::optional<int> CellLeft(HWND Edit, int Cell, int Cells) {
+  const bool End = Cell == Cells;
   const auto Position = ::SendMessageW(Edit, EM_POSFROMCHAR, static_cast<WPARAM>(End ? Cell - 1 : Cell), 0);
   if (Position == -1) return std::nullopt;
   const int Left = static_cast<short>(LOWORD(Position));
   if (!End) return Left;
-  wchar_t Text[TMaskModel::CellCount + 1]{};
-  ::GetWindowTextW(Edit, Text, TMaskModel::CellCount + 1);
+  std::wstring Shown(static_cast<std::size_t>(Cells) + 1, L'\0');
+  Shown.resize(static_cast<std::size_t>(::GetWindowTextW(Edit, Shown.data(), Cells + 1)));
+  if (Shown.size() < static_cast<std::size_t>(Cells)) return std::nullopt;
   const HDC Dc = ::GetDC(Edit);
   const HGDIOBJ Old = ::SelectObject(Dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(Edit, WM_GETFONT, 0, 0)));
   SIZE Last{};
-  ::GetTextExtentPoint32W(Dc, &Text[TMaskModel::CellCount - 1], 1, &Last);
+  ::GetTextExtentPoint32W(Dc, &Shown[static_cast<std::size_t>(Cells) - 1], 1, &Last);
   ::SelectObject(Dc, Old);
   ::ReleaseDC(Edit, Dc);
   return Left + static_cast<int>(Last.cx);
@@ -39,25 +40,25 @@ std::optional<int> CellLeft(HWND Edit, int Cell) {
 
 // The cell under a point of the number field (the cell count when right of the text). The edit
 // answers the nearest character boundary, so a click on a cell's right half names the next cell,
-// which is corrected to the cell the point lies in, the tenth included. A point outside the field (a
+// which is corrected to the cell the point lies in, the last included. A point outside the field (a
 // drag that left it) counts where it lies across: left of the field is the first cell, right of it
 // after the last; the edit itself answers -1 for such points.
-int CellAt(HWND Edit, LPARAM Point) {
+int CellAt(HWND Edit, int Cells, LPARAM Point) {
   RECT Client{};
   ::GetClientRect(Edit, &Client);
   const int X = std::clamp<int>(static_cast<short>(LOWORD(Point)), 0, std::max<int>(Client.right - 1, 0));
   const int Y = std::max<int>(Client.bottom / 2, 0);
   const auto Inside = static_cast<LPARAM>(MAKELONG(X, Y));
   const auto Answer = ::SendMessageW(Edit, EM_CHARFROMPOS, 0, Inside);
-  if (Answer == -1) return X == 0 ? 0 : TMaskModel::CellCount;
-  int Cell = std::min<int>(LOWORD(Answer), TMaskModel::CellCount);
-  if (const auto Left = Cell > 0 ? CellLeft(Edit, Cell) : std::nullopt; Left && *Left > X) --Cell;
+  if (Answer == -1) return X == 0 ? 0 : Cells;
+  int Cell = std::min<int>(LOWORD(Answer), Cells);
+  if (const auto Left = Cell > 0 ? CellLeft(Edit, Cell, Cells) : std::nullopt; Left && *Left > X) --Cell;
   return Cell;
 }
 
 // A selection set on the edit from outside (EM_SETSEL) goes into the model, which the edit then shows.
 void SelectFromOutside(TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
-  constexpr int Cells = TMaskModel::CellCount;
+  const int Cells = Edit.Model().CellCount();
   const auto Start = static_cast<int>(WParam);
   auto End = static_cast<int>(LParam);
   if (Start == -1) return; // deselects: the model keeps its one-cell cursor
@@ -131,7 +132,7 @@ std::wstring NativeText(HWND Window) {
 bool CatchesUpWithCells(const TMaskEdit& Edit, HWND Window, LPARAM LParam) {
   const auto* Chars = reinterpret_cast<const wchar_t*>(LParam);
   const std::wstring Cells = Widen(Edit.Model().Text());
-  return Chars && Cells == LeadingChars(Chars, TMaskModel::CellCount + 1) && NativeText(Window) != Cells;
+  return Chars && Cells == LeadingChars(Chars, Edit.Model().Text().size() + 1) && NativeText(Window) != Cells;
 }
 
 bool ShowsModelSelection(const TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
@@ -145,7 +146,7 @@ bool ShowsModelSelection(const TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
 // refuse a longer text: the rest is never read.
 LRESULT SetTextFromOutside(TMaskEdit& Edit, LPARAM LParam) {
   const auto* Chars = reinterpret_cast<const wchar_t*>(LParam);
-  return Deliver(Edit, TSetTextInput{Narrow(LeadingChars(Chars, TMaskModel::CellCount + 1))}) ==
+  return Deliver(Edit, TSetTextInput{Narrow(LeadingChars(Chars, Edit.Model().Text().size() + 1))}) ==
          TInputAnswer::Taken;
 }
 
@@ -177,14 +178,17 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
     return SetTextFromOutside(Edit, LParam);
   case EM_REPLACESEL: // a paste of it: only as much as the cells take is read, as from the clipboard
     if (const auto* Chars = reinterpret_cast<const wchar_t*>(LParam))
-      Deliver(Edit, TInsertTextInput{Narrow(LeadingChars(Chars, TMaskModel::CellCount))});
+      Deliver(Edit, TInsertTextInput{Narrow(LeadingChars(Chars, Edit.Model().Text().size()))});
     return 0;
   case ShowCellsMessage: Guarded([&] { Edit.DoViewChanged(); }); return 0;
   case WM_KEYDOWN: return 0; // what the form's router declined, the field ignores
   case WM_LBUTTONDOWN:
-  case WM_LBUTTONDBLCLK: Press = PressOnCell(Edit, Window, WParam, CellAt(Window, LParam)); return 0;
+  case WM_LBUTTONDBLCLK:
+    Press = PressOnCell(Edit, Window, WParam, CellAt(Window, Edit.Model().CellCount(), LParam));
+    return 0;
   case WM_MOUSEMOVE:
-    if (::GetCapture() == Window && (WParam & MK_LBUTTON)) DragTo(Edit, Press, CellAt(Window, LParam));
+    if (::GetCapture() == Window && (WParam & MK_LBUTTON))
+      DragTo(Edit, Press, CellAt(Window, Edit.Model().CellCount(), LParam));
     return 0;
   case WM_LBUTTONUP:
     if (::GetCapture() == Window) ::ReleaseCapture();
