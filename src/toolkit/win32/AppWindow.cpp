@@ -146,8 +146,10 @@ void ShowAtStart(const TForm& MainForm, const wchar_t* Title) {
     Minimized = {HandleOf(MainForm)};
     ::ShowWindow(App, SW_SHOWMINNOACTIVE);
   } else {
-    ::ShowWindow(App, SW_SHOWNA); // carries the task-bar button; it has no area of its own
     ::ShowWindow(HandleOf(MainForm), Show);
     ::UpdateWindow(HandleOf(MainForm));
+    // Carries the task-bar button and has no area of its own; shown after the main window, so that the
+    // window the user waits for is the first one up.
+    ::ShowWindow(App, SW_SHOWNA);
   }
 }
