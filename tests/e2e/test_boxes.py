@@ -84,6 +84,22 @@ class NestedReportsTest(SessionTest):
         program.press("Return", hwnd=box)
         wait_until(lambda: self.probe.info(box) is None, 10, "the report to go")
 
+    # Lines a handler appends before a box opens over them (its own message box, or the report of its
+    # error) are in the output area while the box is open, as the screen and a reader show them.
+    def test_a_report_is_in_the_output_area_while_a_box_over_it_is_open(self):
+        program = self.program
+        for name, error in [("a message box", False), ("an error report", True)]:
+            with self.subTest(name):
+                before = program.text(program.memo)
+                program.report_then_box(error)
+                box = program.wait_box()
+                expected = before + faults.REPORT_LINE + "\r\n"
+                self.assertEqual(program.text(program.memo), expected)
+                self.assertEqual(self.probe.accessible(program.memo).value, expected)
+                program.press("Return", hwnd=box.hwnd)
+                program.wait_box_gone(box)
+                self.assertEqual(program.text(program.memo), expected)
+
     def test_every_error_is_reported_in_turn(self):
         program = self.program
         for number in (1, 2, 3):

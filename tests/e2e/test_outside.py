@@ -233,6 +233,36 @@ class OutsideTest(ProgramTest):
         wait_equal(lambda: program.text(program.memo), INITIAL_MEMO + report(123, (3, 1), (41, 1)), 10,
                    "Enter still reports, and does not close")
 
+    # The program's own message to one of its windows is believed for that window and that message
+    # alone: another text arriving while it is on its way (sent from inside the program's thread, as a
+    # hook does, just before the window has the program's own) is refused like any other.
+    def test_a_text_sent_during_the_programs_own_edit_is_refused(self):
+        program = self.program
+        prompt = program.control("TLabel", "Введите натуральное число:")
+        ok = program.control("TBitBtn", "OK")
+        title = program.info().text
+        typed = ("the field showing a typed digit", program.field, WM_SETTEXT, "1")
+        reported = ("the report appended", program.memo, EM_REPLACESEL, "12")
+        cases = [(typed, "the prompt", prompt.hwnd, prompt.text), (typed, "the main window", program.hwnd, title),
+                 (reported, "OK", ok.hwnd, "OK"), (reported, "the main window", program.hwnd, title)]
+        for (edit, watched, message, digits), name, target, text in cases:
+            with self.subTest(during=edit, set_text=name):
+                self.set_field("")
+                memo_before = program.text(program.memo)
+                self.probe.intrude(watched, message, target, "HACK")
+                try:
+                    program.type(digits)
+                    wait_equal(self.field_text, digits.ljust(10), 5, "the typed field")
+                    if watched == program.memo:
+                        program.press("Return")
+                        wait_equal(lambda: program.text(program.memo), memo_before + report(12, (2, 2), (3, 1)),
+                                   10, "the report")
+                finally:
+                    happened, answer = self.probe.intruded()
+                self.assertTrue(happened, "the program's own message was seen")
+                self.assertEqual(answer, 0, "refused")
+                self.assertEqual(program.text(target), text)
+
     # The main window is held like its controls while a box is open: its caption stays, and scrolling it
     # from outside moves nothing, then or later (with no range to scroll, nothing ever moves).
     def test_the_main_window_keeps_its_caption_and_layout_while_a_box_is_open(self):

@@ -3,7 +3,7 @@ and without a box open), the show command the program was started with, and one 
 import subprocess
 import unittest
 
-from harness.cases import WM_CLOSE, SessionTest
+from harness.cases import WM_CLOSE, SessionTest, factor_report
 from harness.polling import wait_equal, wait_until
 from harness.program import BOX_CLASS, MAIN_CLASS
 
@@ -65,6 +65,20 @@ class TaskBarTest(SessionTest):
                            "the focus where it was, FormActivate not run again")
                 self.program.press("shift+Tab")
                 wait_equal(self.program.focused, self.program.field, 5, "the focus back in the field")
+
+    # A report is in the output area while the program is minimised and once it is back, with the
+    # minimise request queued right behind the command.
+    def test_a_report_stays_in_the_output_area_across_minimise_and_restore(self):
+        program = self.program
+        expected = program.text(program.memo) + factor_report(360)
+        program.type("360")
+        wait_equal(lambda: program.text(program.field), "360       ", 5, "the typed field")
+        self.assertTrue(self.probe.post(program.field, WM_KEYDOWN, VK_RETURN))
+        self.minimize(program.hwnd)
+        wait_equal(lambda: program.text(program.memo), expected, 10, "the report while minimised")
+        self.restore()
+        wait_until(lambda: program.info().visible, 10, "the main window to show again")
+        self.assertEqual(program.text(program.memo), expected)
 
     def test_a_box_outlives_minimise_and_restore(self):
         box = self.open_refusal_box()

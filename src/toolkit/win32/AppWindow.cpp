@@ -5,7 +5,6 @@
 #include "ControlWindow.h"
 #include "Gdi.h"
 #include "MessageDialog.h"
-#include "PendingAppends.h"
 #include "ProgramEdits.h"
 #include "ReaderLibraries.h"
 #include "WindowProcedure.h"
@@ -90,7 +89,6 @@ HWND AppWindow() {
 void MinimizeApp() {
   const HWND App = AppWindow();
   if (::IsIconic(App)) return;
-  FlushAppends();
   FocusBeforeMinimize = ::GetFocus();
   Minimized.clear();
   for (HWND Window = ::GetTopWindow(nullptr); Window; Window = ::GetWindow(Window, GW_HWNDNEXT))
@@ -138,10 +136,7 @@ void ShowAtStart(const TForm& MainForm, const wchar_t* Title) {
     default: break;
     }
   const HWND App = AppWindow();
-  {
-    const TProgramEdit Own;
-    ::SetWindowTextW(App, Title);
-  }
+  SendOwn(App, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Title));
   if (Show == SW_SHOWMINIMIZED) { // the window shows, and activates, when the task bar restores it
     Minimized = {HandleOf(MainForm)};
     ::ShowWindow(App, SW_SHOWMINNOACTIVE);

@@ -2,6 +2,7 @@
 #include "Gdi.h"
 
 #include "Fonts.h"
+#include "ProgramEdits.h"
 #include "Unicode.h"
 
 #include <cstdint>
@@ -58,8 +59,8 @@ void RepaintInSystemColours(HWND Window) {
 
 void SetWindowIcons(HWND Window, const wchar_t* IconName) {
   const HINSTANCE Instance = ::GetModuleHandleW(nullptr);
-  ::SendMessageW(Window, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, IconName, IMAGE_ICON, 32, 32, 0)));
-  ::SendMessageW(Window, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, IconName, IMAGE_ICON, 16, 16, 0)));
+  SendOwn(Window, WM_SETICON, ICON_BIG,
+          reinterpret_cast<LPARAM>(::LoadImageW(Instance, IconName, IMAGE_ICON, 32, 32, 0)));
+  SendOwn(Window, WM_SETICON, ICON_SMALL,
+          reinterpret_cast<LPARAM>(::LoadImageW(Instance, IconName, IMAGE_ICON, 16, 16, 0)));
 }

@@ -119,26 +119,14 @@ void TypeUnit(TMaskEdit& Edit, WPARAM WParam) {
 }
 
 // The native edit and the model are kept in step by one rule: the edit holds the model's cells and
-// shows the model's selection, nothing else. A text that brings the edit to the cells it lacks, or a
-// selection that is the model's, is the view catching up and goes to the edit; any other comes from
-// outside and goes into the model, which the edit then shows; any change the edit makes by itself
-// is undone from the model (EN_CHANGE).
+// shows the model's selection, nothing else. A text or selection the toolkit sends as its own
+// (ProgramEdits.h) is the view catching up and goes to the edit; any other comes from outside and goes
+// into the model, which the edit then shows; any change the edit makes by itself is undone from the
+// model (EN_CHANGE).
 std::wstring NativeText(HWND Window) {
   std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Window)) + 1, L'\0');
   Text.resize(static_cast<std::size_t>(::GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
   return Text;
-}
-
-bool CatchesUpWithCells(const TMaskEdit& Edit, HWND Window, LPARAM LParam) {
-  const auto* Chars = reinterpret_cast<const wchar_t*>(LParam);
-  const std::wstring Cells = Widen(Edit.Model().Text());
-  return Chars && Cells == LeadingChars(Chars, Edit.Model().Text().size() + 1) && NativeText(Window) != Cells;
-}
-
-bool ShowsModelSelection(const TMaskEdit& Edit, WPARAM WParam, LPARAM LParam) {
-  const TMaskModel& Model = Edit.Model();
-  return static_cast<int>(WParam) == Model.SelStart() &&
-         static_cast<int>(LParam) == Model.SelStart() + Model.SelLength();
 }
 
 // Text set from outside (assistive technology, automation) goes into the model as the program's
@@ -174,7 +162,7 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
   case WM_IME_COMPOSITION:
   case WM_IME_ENDCOMPOSITION: return ::DefWindowProcW(Window, Message, WParam, LParam);
   case WM_SETTEXT:
-    if (CatchesUpWithCells(Edit, Window, LParam)) return std::nullopt;
+    if (IsOwnMessage(Window, Message)) return std::nullopt;
     return SetTextFromOutside(Edit, LParam);
   case EM_REPLACESEL: // a paste of it: only as much as the cells take is read, as from the clipboard
     if (const auto* Chars = reinterpret_cast<const wchar_t*>(LParam))
@@ -194,7 +182,7 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
     if (::GetCapture() == Window) ::ReleaseCapture();
     return 0;
   case EM_SETSEL:
-    if (ShowsModelSelection(Edit, WParam, LParam)) return std::nullopt;
+    if (IsOwnMessage(Window, Message)) return std::nullopt;
     SelectFromOutside(Edit, WParam, LParam);
     return 0;
   case WM_MBUTTONDOWN: return 0; // Wine's edit pastes the X selection itself on a middle click
@@ -249,7 +237,7 @@ public:
   void Created(TControl&, HWND Window) const override { SwitchOffInputMethod(Window); }
   void ShowState(const TControl& Control, HWND Window) const override {
     const TControlState State = Control.State();
-    ShowEditSelection(Window, State.SelStart, State.SelStart + State.SelLength);
+    SendOwn(Window, EM_SETSEL, static_cast<WPARAM>(State.SelStart), State.SelStart + State.SelLength);
   }
   // Whatever changed the field's text behind its model (the parent hears EN_CHANGE), the model's
   // cells come back, once the edit's own handling is over.

@@ -1,6 +1,7 @@
 // The output area's native window: the system's multi-line edit under the toolkit's class name. Its
 // text is native; the program only appends to it, and while a box is open nothing reaches it.
 #include "EditReads.h"
+#include "ProgramEdits.h"
 #include "SuperclassDriver.h"
 
 #include "core/StdCtrls.h"
@@ -20,7 +21,7 @@ public:
     return {Style, WS_EX_CLIENTEDGE};
   }
   // The edit's default limit would silently drop appended text.
-  void Created(TControl&, HWND Window) const override { ::SendMessageW(Window, EM_SETLIMITTEXT, 0, 0); }
+  void Created(TControl&, HWND Window) const override { SendOwn(Window, EM_SETLIMITTEXT, 0, 0); }
   bool ReadsOnly(UINT Message) const override { return EditReadsOnly(Message); }
 };
 

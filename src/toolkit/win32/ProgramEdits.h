@@ -1,18 +1,12 @@
-// Telling the program's own changes of an edit from another program's: while a TProgramEdit exists,
-// the messages that change an edit's text or selection come from the toolkit itself.
+// Telling the toolkit's own changes of a window from anyone else's: the toolkit sends every message that
+// changes a window's text, selection, state or font through SendOwn, and while it runs exactly that
+// message to exactly that window is the toolkit's own. Anything else arriving meanwhile, the same message
+// to another window included, is whoever sent it.
 #pragma once
 
 #include "Win32Api.h"
 
-class TProgramEdit {
-public:
-  TProgramEdit();
-  ~TProgramEdit();
-  TProgramEdit(const TProgramEdit&) = delete;
-  TProgramEdit& operator=(const TProgramEdit&) = delete;
-};
-
-// Whether a TProgramEdit exists now.
-bool ProgramEditing();
-// Shows a selection in an edit as the program's own, which the edit does not report back as a change.
-void ShowEditSelection(HWND Edit, int Start, int End);
+// Sends Message to Window as the toolkit's own change.
+LRESULT SendOwn(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+// Whether Message arriving at Window now is the one SendOwn is sending.
+bool IsOwnMessage(HWND Window, UINT Message);

@@ -145,7 +145,6 @@ void TWin32System::Beep() {
 // A box over a hidden (minimised) main window is owned by the task-bar window, which shows it; the main
 // window is disabled all the same, so that after a restore it can neither take input nor cover the box.
 void TWin32System::ShowModalText(const std::string& Text, const std::string& Caption, bool ErrorIcon) {
-  FlushAppends();
   const TForm* Main = Application ? Application->MainForm() : nullptr;
   const HWND MainWindow = Main ? HandleOf(*Main) : nullptr;
   const HWND Owner = MainWindow && ::IsWindowVisible(MainWindow) ? MainWindow : AppWindow();
@@ -184,14 +183,13 @@ int TWin32System::Run(TForm& MainForm) {
   if (ReaderListening()) ::PostMessageW(AppWindow(), ReaderLibrariesMessage, 0, 0);
   MSG Message{};
   while (!Application->Terminated()) {
-    if (const BOOL Got = ::GetMessageW(&Message, nullptr, 0, 0); Got <= 0)
+    if (const BOOL Got = NextMessage(Message); Got <= 0)
       return Got == 0 ? static_cast<int>(Message.wParam) : 0;
     Application->Dispatch([&] {
       if (!PreTranslateKey(Message)) {
         ::TranslateMessage(&Message);
         ::DispatchMessageW(&Message);
       }
-      FlushAppends();
     });
   }
   return 0;

@@ -27,7 +27,7 @@ bool NativeLastLineEmpty(HWND Edit) {
 // A form's window is owned by the task-bar window, so it has no task-bar button of its own.
 void TWin32WidgetSet::CreateHandle(TControl& Control) {
   const HWND Window = CreateControlWindow(Control, AppWindow());
-  ::SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Control.EffectiveFont())), FALSE);
+  SendOwn(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Control.EffectiveFont())), FALSE);
   ControlWindowOf(Control)->Driver().Created(Control, Window);
 }
 
@@ -47,20 +47,21 @@ void TWin32WidgetSet::SendToBack(TControl& Control) {
 
 void TWin32WidgetSet::SetText(TControl& Control, const std::string& Text) {
   DropAppends(Control);
-  const TProgramEdit Own;
-  ::SetWindowTextW(HandleOf(Control), Widen(Text).c_str());
+  const std::wstring Wide = Widen(Text);
+  SendOwn(HandleOf(Control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide.c_str()));
 }
 
 void TWin32WidgetSet::SetFont(TControl& Control, const TFont& Font) {
-  ::SendMessageW(HandleOf(Control), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Font)), TRUE);
+  SendOwn(HandleOf(Control), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Font)), TRUE);
 }
 
+// The native text and what waits to be appended to it: the text the control holds once the lines are
+// written.
 std::string TWin32WidgetSet::GetText(const TControl& Control) {
-  if (HasPendingAppends(Control)) FlushAppends(); // every control's waiting lines, this one's among them
   const HWND Window = HandleOf(Control);
   std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Window)) + 1, L'\0');
   Text.resize(static_cast<std::size_t>(::GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
-  return Narrow(Text);
+  return Narrow(Text + WaitingText(Control));
 }
 
 // Answers from the waiting appends when there are any, so no repaint is forced.
@@ -115,8 +116,8 @@ void TWin32WidgetSet::SetScrollRange(TForm& Form, int Range) {
   ::ShowScrollBar(Window, SB_VERT, Range > 0);
 }
 
-// The appended text is in the control before anyone is told to read it.
+// The notification carries the text; after the live-region event a reader asks the control, which
+// answers once the thread waits again, when the appended lines are in it (PendingAppends.h).
 void TWin32WidgetSet::Announce(TControl& Control, const std::string& Text) {
-  FlushAppends();
   AnnounceFrom(HandleOf(Control), Widen(Text));
 }

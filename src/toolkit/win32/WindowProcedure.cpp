@@ -125,11 +125,11 @@ std::optional<LRESULT> SharedRules(TToolkitWindow& Object, HWND Window, UINT Mes
   if (Message == WM_CLOSE) return Object.TakesCloseRequests() ? std::nullopt : std::optional<LRESULT>(0);
   if (Message == WM_GETOBJECT)
     if (const LRESULT Answer = AnswerGetObject(Object, WParam, LParam)) return Answer;
-  if (Object.HeldByOpenBox() && !PassesWhileHeld(Message) && !Object.ReadsOnly(Message) && !ProgramEditing())
-    return 0;
+  const bool Own = IsOwnMessage(Window, Message);
+  if (Object.HeldByOpenBox() && !PassesWhileHeld(Message) && !Object.ReadsOnly(Message) && !Own) return 0;
   // A window that receives a WM_SETFOCUS without having the focus was only told so by someone.
   if (Message == WM_SETFOCUS && ::GetFocus() != Window) return 0;
-  if (Message == WM_SETTEXT && !ProgramEditing() && !Object.TakesOutsideText()) return FALSE;
+  if (Message == WM_SETTEXT && !Own && !Object.TakesOutsideText()) return FALSE;
   return std::nullopt;
 }
 

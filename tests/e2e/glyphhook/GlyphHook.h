@@ -25,3 +25,17 @@ struct TSysColorsBlock {
 };
 // Paints a window and its descendants in the colour of wParam (a COLORREF), without telling them.
 inline constexpr const wchar_t* SmearMessage = L"E2eSmear";
+// The intrusion made inside the program's thread (see Intrusion.cpp): the first time the program sends
+// itself Message to Window, the hook first sends WM_SETTEXT with Text to Target, as another program's
+// message taken meanwhile, and keeps the answer. Windows as 32-bit values, the same in either bitness.
+inline constexpr const wchar_t* IntrusionBlockName = L"Local\\E2eIntrusion";
+inline constexpr const char* IntrusionHookProcName = "IntrusionHookProc";
+inline constexpr unsigned IntrusionTextChars = 64;
+struct TIntrusionBlock {
+  unsigned Window;
+  unsigned Message;
+  unsigned Target;
+  wchar_t Text[IntrusionTextChars];
+  int Done;
+  long long Answer;
+};

@@ -11,6 +11,8 @@ WM_APP = 0x8000
 RAISE = WM_APP + 1  # wParam numbers the error
 ECHO = WM_APP + 2  # the hidden window takes wParam as its text
 LONG_MESSAGE = WM_APP + 3  # a plain message box with a long text
+REPORT_THEN_BOX = WM_APP + 6  # a line appended, then a message box (wParam 0) or an error (wParam 1)
+REPORT_LINE = "A report line under a box"
 
 
 def error_text(number):
@@ -33,6 +35,12 @@ class FaultProgram(Program):
         """Posts the request: a handler shows a plain message box (a long text), over whatever is open."""
         if not self.probe.post(self.trigger, LONG_MESSAGE):
             raise AssertionError("the message request could not be posted")
+
+    def report_then_box(self, error):
+        """Posts the request: a handler appends REPORT_LINE to the output area, then shows a message box,
+        or raises an error whose report opens once the handler is over."""
+        if not self.probe.post(self.trigger, REPORT_THEN_BOX, int(error)):
+            raise AssertionError("the report request could not be posted")
 
     def settle(self):
         """Returns once the loop that runs (the main one or a box's) has handled every message posted

@@ -195,6 +195,21 @@ class Probe:
         """Removes the refusal hook."""
         self._program_bitness().ask("allow")
 
+    def intrude(self, hwnd, message, target, text):
+        """From now on, the first time the thread of hwnd sends itself message to hwnd, WM_SETTEXT with
+        text reaches target first, from inside that thread, as another program's message taken
+        meanwhile; intruded() tells what came of it."""
+        if self._program_bitness().ask(f"intrude {hwnd} {message} {target} {escape(text)}")[0] != "ok":
+            raise ProbeError("the intrusion hook could not be set")
+
+    def intruded(self):
+        """(whether the intrusion happened, what WM_SETTEXT answered it), and the hook removed."""
+        answer = self._program_bitness().ask("intruded")[0]
+        if answer == "failed":
+            raise ProbeError("no intrusion was set")
+        done, result = answer.split(" ")
+        return bool(int(done)), int(result)
+
     def set_system_colours(self, hwnd, colours):
         """Sets system colours ({COLOR_ index: (r, g, b)}) inside the process of hwnd, as a theme switch
         does there, and returns the colours they replaced in the same form."""

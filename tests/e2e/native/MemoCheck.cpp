@@ -1,8 +1,13 @@
 // MemoCheck.exe: the memo's appending on a native edit control, run under Wine by the end-to-end tests.
 // A last line of any length, past the 16-bit buffer size of EM_GETLINE included, is ended before the
-// next line; a last line that is empty is not. Prints each failed case and "N failed"; exit code 1 if any.
+// next line; a last line that is empty is not; the memo's text while the line waits is the text the
+// edit holds once the thread has waited for a message. Prints each failed case and "N failed"; exit
+// code 1 if any.
 #include "core/Forms.h"
 #include "core/StdCtrls.h"
+#include "win32/ControlWindow.h"
+#include "win32/PendingAppends.h"
+#include "win32/Unicode.h"
 
 #include <cstdio>
 #include <memory>
@@ -16,6 +21,17 @@ std::string Tail(const std::string& Text) {
   for (const char Char : Text.substr(Text.size() < 12 ? 0 : Text.size() - 12))
     Out += Char == '\r' ? std::string("\\r") : Char == '\n' ? std::string("\\n") : std::string(1, Char);
   return Out;
+}
+
+// The edit's own text once the waiting lines are written, as every loop writes them before it waits.
+std::string WrittenText(const TMemo& Memo) {
+  ::PostThreadMessageW(::GetCurrentThreadId(), WM_NULL, 0, 0);
+  MSG Message{};
+  NextMessage(Message);
+  const HWND Edit = HandleOf(Memo);
+  std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Edit)) + 1, L'\0');
+  Text.resize(static_cast<std::size_t>(::GetWindowTextW(Edit, Text.data(), static_cast<int>(Text.size()))));
+  return Narrow(Text);
 }
 
 class TMemoForm : public TForm {
@@ -49,10 +65,13 @@ int main() {
       const bool Open = !Before.empty() && Before.back() != '\n';
       const std::string Expected = Before + (Open ? "\r\nnext" : "next\r\n");
       const std::string Got = Form->Memo->Text();
-      if (Got == Expected) continue;
+      const std::string Written = WrittenText(*Form->Memo);
+      if (Got == Expected && Written == Expected) continue;
       ++Failures;
-      std::printf("last line of %zu characters%s: got %zu characters ending in \"%s\"\n", Length,
-                  Ending.empty() ? "" : " and a line break", Got.size(), Tail(Got).c_str());
+      std::printf("last line of %zu characters%s: got %zu characters ending in \"%s\", written %zu ending in "
+                  "\"%s\"\n",
+                  Length, Ending.empty() ? "" : " and a line break", Got.size(), Tail(Got).c_str(),
+                  Written.size(), Tail(Written).c_str());
     }
   }
   std::printf("%d failed\n", Failures);

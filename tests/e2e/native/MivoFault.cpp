@@ -1,6 +1,7 @@
 // MivoFault.exe: the program's main window beside a hidden window of its own that raises an error inside
-// a handler, or outside any handler, or shows a long message when asked, so the end-to-end tests see
-// the error report and the message box of an exe built like Mivo.exe.
+// a handler, or outside any handler, or shows a long message, or appends a line and then opens a box
+// when asked, so the end-to-end tests see the error report and the message box of an exe built like
+// Mivo.exe.
 //
 // An error escaping a handler must reach the report while the loop goes on. The i686 exe unwinds with
 // DWARF-2 tables, which end at the first Windows frame, so only an exe from the same compiler, flags
@@ -27,6 +28,10 @@ constexpr UINT LongErrorMessage = WM_APP + 4;
 // Posted to the hidden window: throw from the window procedure itself, outside any handler; wParam
 // numbers the error.
 constexpr UINT EscapeMessage = WM_APP + 5;
+// Posted to the hidden window: a handler appends ReportLine to the output area, then shows a message box
+// (wParam 0) or raises an error (wParam 1), whose report opens once the handler is over.
+constexpr UINT ReportThenBoxMessage = WM_APP + 6;
+constexpr const char* ReportLine = "A report line under a box";
 
 // Short words, so that each wrapped line ends within a word's width of the wrap width.
 std::string LongText(const std::string& Opening) {
@@ -48,6 +53,13 @@ LRESULT CALLBACK TriggerProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
     return 0;
   case LongErrorMessage:
     Application->Dispatch([] { throw Exception(LongText("A long error follows:")); });
+    return 0;
+  case ReportThenBoxMessage:
+    Application->Dispatch([WParam] {
+      fmExample->mmOutput->AppendLine(ReportLine);
+      if (WParam) throw Exception("Error raised after a report");
+      Application->MessageBox("A box over a report");
+    });
     return 0;
   case EscapeMessage: // no Dispatch: only the boundary around this procedure stands before user32
     throw Exception("Error " + std::to_string(WParam) + " escaped a window procedure");

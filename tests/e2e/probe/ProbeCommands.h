@@ -63,13 +63,16 @@ TAnswer CmdSend(const TWords& Args);
 TAnswer CmdRefuse(const TWords& Args);
 TAnswer CmdAllow(const TWords& Args);
 
-// Other programs' ways in: text sent into controls, the clipboard (ProbeOutside.cpp).
+// Other programs' ways in: text sent into controls, also during the program's own message, the
+// clipboard (ProbeOutside.cpp).
 TAnswer CmdSendText(const TWords& Args);
 TAnswer CmdSendCreate(const TWords& Args);
 TAnswer CmdRedraw(const TWords& Args);
 TAnswer CmdRawClip(const TWords& Args);
 TAnswer CmdHoldClip(const TWords& Args);
 TAnswer CmdReleaseClip(const TWords& Args);
+TAnswer CmdIntrude(const TWords& Args);
+TAnswer CmdIntruded(const TWords& Args);
 
 // The tests' key translation against the program's keyboard (ProbeKeys.cpp).
 TAnswer CmdKeyCheck(const TWords& Args);

@@ -24,6 +24,8 @@ const TCommand Commands[] = {
     {L"rawclip", 0, true, CmdRawClip},
     {L"holdclip", 0, false, CmdHoldClip},
     {L"releaseclip", 0, false, CmdReleaseClip},
+    {L"intrude", 3, true, CmdIntrude},
+    {L"intruded", 0, false, CmdIntruded},
     {L"top", 1, false, CmdTop},
     {L"tops", 0, false, CmdTops},
     {L"tree", 1, false, CmdTree},

@@ -1,6 +1,9 @@
 // Probe commands that act as other programs on the desktop do: text sent into the program's controls,
-// and a clipboard that holds odd data or is held open.
+// also while the program sends itself one of its own, and a clipboard that holds odd data or is held
+// open.
+#include "../glyphhook/GlyphHook.h"
 #include "ProbeCommands.h"
+#include "ProbeHookDll.h"
 #include "ProbeText.h"
 
 #include <algorithm>
@@ -74,4 +77,63 @@ TAnswer CmdHoldClip(const TWords&) {
 // releaseclip: closes the clipboard that holdclip opened.
 TAnswer CmdReleaseClip(const TWords&) {
   return {::CloseClipboard() ? "ok" : "failed"};
+}
+
+namespace {
+
+// The intrusion hook and its block stay set between `intrude` and `intruded`.
+HHOOK Intrusion = nullptr;
+HANDLE IntrusionShared = nullptr;
+TIntrusionBlock* IntrusionView = nullptr;
+
+void EndIntrusion() {
+  if (Intrusion) ::UnhookWindowsHookEx(Intrusion);
+  if (IntrusionView) ::UnmapViewOfFile(IntrusionView);
+  if (IntrusionShared) ::CloseHandle(IntrusionShared);
+  Intrusion = nullptr;
+  IntrusionView = nullptr;
+  IntrusionShared = nullptr;
+}
+
+unsigned WindowValue(const std::wstring& Word) {
+  return static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(ParseWnd(Word)));
+}
+
+} // namespace
+
+// intrude WINDOW MSG TARGET TEXT: from now on, the first time the program's thread sends itself MSG to
+// WINDOW, WM_SETTEXT with TEXT reaches TARGET first, from inside that thread (GlyphHook.dll).
+TAnswer CmdIntrude(const TWords& Args) {
+  const auto Proc = HookProcedure(IntrusionHookProcName);
+  if (!Proc) return {"error GlyphHook.dll is missing or has no intrusion hook"};
+  EndIntrusion();
+  IntrusionShared = ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                         sizeof(TIntrusionBlock), IntrusionBlockName);
+  if (IntrusionShared)
+    IntrusionView =
+        static_cast<TIntrusionBlock*>(::MapViewOfFile(IntrusionShared, FILE_MAP_ALL_ACCESS, 0, 0, 0));
+  if (!IntrusionView) {
+    EndIntrusion();
+    return {"failed"};
+  }
+  const std::wstring Text = Unescape(Args.at(3)).substr(0, IntrusionTextChars - 1);
+  *IntrusionView = {};
+  IntrusionView->Window = WindowValue(Args.at(0));
+  IntrusionView->Message = static_cast<unsigned>(ParseInt(Args.at(1)));
+  IntrusionView->Target = WindowValue(Args.at(2));
+  std::copy(Text.begin(), Text.end(), IntrusionView->Text);
+  const HWND Window = ParseWnd(Args.at(0));
+  Intrusion =
+      ::SetWindowsHookExW(WH_CALLWNDPROC, Proc, HookDll(), ::GetWindowThreadProcessId(Window, nullptr));
+  if (!Intrusion) EndIntrusion();
+  return {Intrusion ? "ok" : "failed"};
+}
+
+// intruded: "DONE ANSWER", whether the intrusion happened and what WM_SETTEXT answered; ends it.
+TAnswer CmdIntruded(const TWords&) {
+  if (!IntrusionView) return {"failed"};
+  const std::string Answer =
+      std::to_string(IntrusionView->Done) + " " + std::to_string(IntrusionView->Answer);
+  EndIntrusion();
+  return {Answer};
 }
