@@ -98,7 +98,7 @@ void TForm::FocusControl(TWinControl& Control, bool ByMouse) {
   if (FActiveControl == &Control) return;
   if (FActiveControl) FActiveControl->DoExit();
   FActiveControl = &Control;
-  if (Control.Handle() && !FActivating) WidgetSet().SetFocus(Control);
+  if (Control.Handle()) WidgetSet().SetFocus(Control);
   Control.DoEnter(ByMouse);
 }
 
@@ -165,19 +165,9 @@ void TForm::Close() {
 }
 
 // The first activation focuses the first control in tab order, then lets OnActivate move it.
-// The controls enter and leave in turn, but the native focus moves once, to where OnActivate left it:
-// the window shows sooner, and a screen reader hears one focus.
 void TForm::DoActivate() {
   if (FActivated) return;
   FActivated = true;
-  struct TOnce {
-    TForm& Form;
-    ~TOnce() {
-      Form.FActivating = false;
-      if (Form.FActiveControl && Form.FActiveControl->Handle()) WidgetSet().SetFocus(*Form.FActiveControl);
-    }
-  } Once{*this};
-  FActivating = true;
   if (const auto List = TabList(); !List.empty()) FocusControl(*List.front(), false);
   if (OnActivate) OnActivate(this);
 }

@@ -85,7 +85,6 @@ private:
   int FClientWidth = 0;
   int FClientHeight = 0;
   bool FActivated = false;
-  bool FActivating = false; // the first activation runs: the native focus waits for its end
   bool FPlaced = false;
 };
 
