@@ -1,11 +1,19 @@
 // The floor for start-up time and memory: the program's window written as a plain Win32 program, with
 // the same controls, texts, fonts, glyphs and icons, and no toolkit. The focus goes to the number field
-// on activation, as in the program.
+// on activation. With the argument "taskbar" it also does what the program's window must beyond that:
+// a window of its own carries the task-bar button with the application's title and icon (the main
+// window, owned by it, has none), and the first activation gives the focus to the first control in tab
+// order before the field.
 #include <windows.h>
+
+#include <cwchar>
+#include <utility>
 
 namespace {
 
 constexpr int GlyphSize = 18;
+bool WithTaskBarWindow = false;
+HWND FirstInTabOrder = nullptr;
 HWND Field = nullptr;
 HFONT Font = nullptr;
 HFONT BannerFont = nullptr;
@@ -70,7 +78,9 @@ LRESULT CALLBACK PanelProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
 LRESULT CALLBACK FormProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
   switch (Msg) {
   case WM_ACTIVATE:
-    if (LOWORD(WParam) != WA_INACTIVE) ::SetFocus(Field);
+    if (LOWORD(WParam) == WA_INACTIVE) return 0;
+    if (FirstInTabOrder) ::SetFocus(std::exchange(FirstInTabOrder, nullptr));
+    ::SetFocus(Field);
     return 0;
   case WM_CTLCOLORSTATIC: return ColourChild(Msg, WParam, LParam, Wnd);
   case WM_DESTROY: ::PostQuitMessage(0); return 0;
@@ -98,6 +108,22 @@ HWND Child(DWORD ExStyle, const wchar_t* Class, const wchar_t* Text, DWORD Style
   return Wnd;
 }
 
+void SetIcons(HWND Window, const wchar_t* Name) {
+  const HINSTANCE Instance = ::GetModuleHandleW(nullptr);
+  ::SendMessageW(Window, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, Name, IMAGE_ICON, 32, 32, 0)));
+  ::SendMessageW(Window, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, Name, IMAGE_ICON, 16, 16, 0)));
+}
+
+// The window that carries the task-bar button: no area of its own, captioned with the application title.
+HWND CreateTaskBarWindow() {
+  RegisterOwnClass(L"TPlainApplication", ::DefWindowProcW);
+  return ::CreateWindowExW(0, L"TPlainApplication", L"Mivo",
+                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr, nullptr,
+                           ::GetModuleHandleW(nullptr), nullptr);
+}
+
 HWND Button(const wchar_t* Caption, const wchar_t* Glyph, int Left, HWND Panel) {
   const HWND Wnd = Child(0, L"BUTTON", Caption, WS_TABSTOP | BS_OWNERDRAW, {Left, 8, 75, 25}, Panel);
   ::SetWindowLongPtrW(Wnd, GWLP_USERDATA,
@@ -113,14 +139,11 @@ void CreateWindows() {
   RegisterOwnClass(L"TPlainPanel", PanelProc);
   const int Left = (::GetSystemMetrics(SM_CXSCREEN) - 440) / 2;
   const int Top = (::GetSystemMetrics(SM_CYSCREEN) - 320) / 2;
+  const HWND TaskBarWindow = WithTaskBarWindow ? CreateTaskBarWindow() : nullptr;
   const HWND Form =
       ::CreateWindowExW(0, L"TPlainWindow", L"Kestrum's Quorvix", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, Left,
-                        Top, 440, 320, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-  const HINSTANCE Instance = ::GetModuleHandleW(nullptr);
-  ::SendMessageW(Form, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"WINDOWICON", IMAGE_ICON, 32, 32, 0)));
-  ::SendMessageW(Form, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(::LoadImageW(Instance, L"WINDOWICON", IMAGE_ICON, 16, 16, 0)));
+                        Top, 440, 320, TaskBarWindow, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  SetIcons(Form, L"WINDOWICON");
   RECT Client;
   ::GetClientRect(Form, &Client);
   const int Width = Client.right;
@@ -129,7 +152,8 @@ void CreateWindows() {
   const HWND Buttons = Child(WS_EX_CONTROLPARENT, L"TPlainPanel", L"", WS_CLIPCHILDREN,
                              {0, Client.bottom - 41, Width, 41}, Form);
   ::SetWindowLongPtrW(Buttons, GWLP_USERDATA, 1); // raised
-  Button(L"OK", L"BBOK", 24, Buttons);
+  const HWND Ok = Button(L"OK", L"BBOK", 24, Buttons);
+  if (WithTaskBarWindow) FirstInTabOrder = Ok;
   Button(L"&Close", L"BBCLOSE", 120, Buttons);
   const HWND Prompt = Child(WS_EX_CONTROLPARENT, L"TPlainPanel", L"", WS_CLIPCHILDREN,
                             {0, Client.bottom - 77, Width, 36}, Form);
@@ -145,11 +169,16 @@ void CreateWindows() {
   ::SendMessageW(Output, EM_SETLIMITTEXT, 0, 0);
   ::ShowWindow(Form, SW_SHOWNORMAL);
   ::UpdateWindow(Form);
+  if (TaskBarWindow) {
+    SetIcons(TaskBarWindow, L"MAINICON");
+    ::ShowWindow(TaskBarWindow, SW_SHOWNA);
+  }
 }
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR CommandLine, int) {
+  WithTaskBarWindow = std::wcscmp(CommandLine, L"taskbar") == 0;
   CreateWindows();
   MSG Message{};
   while (::GetMessageW(&Message, nullptr, 0, 0) > 0) {

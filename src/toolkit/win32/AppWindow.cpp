@@ -72,10 +72,17 @@ public:
 HWND CreateAppWindow() {
   static TAppWindow Object;
   const wchar_t* Class = RegisterToolkitClass({AppWindowClass});
-  const HWND Window = CreateToolkitWindow(
-      Object, Class, L"", {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, 0, nullptr});
-  SetWindowIcons(Window, L"MAINICON");
-  return Window;
+  return CreateToolkitWindow(Object, Class, L"",
+                             {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, 0, nullptr});
+}
+
+// The task-bar button: its window takes the title and icon only as it shows, since nothing shows them
+// before, and the main window is then up first.
+void ShowTaskBarButton(const wchar_t* Title, int Show) {
+  const HWND App = AppWindow();
+  SendOwn(App, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Title));
+  SetWindowIcons(App, L"MAINICON");
+  ::ShowWindow(App, Show);
 }
 
 } // namespace
@@ -135,16 +142,12 @@ void ShowAtStart(const TForm& MainForm, const wchar_t* Title) {
     case SW_SHOWMAXIMIZED: Show = SW_SHOWMAXIMIZED; break;
     default: break;
     }
-  const HWND App = AppWindow();
-  SendOwn(App, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Title));
   if (Show == SW_SHOWMINIMIZED) { // the window shows, and activates, when the task bar restores it
     Minimized = {HandleOf(MainForm)};
-    ::ShowWindow(App, SW_SHOWMINNOACTIVE);
+    ShowTaskBarButton(Title, SW_SHOWMINNOACTIVE);
   } else {
     ::ShowWindow(HandleOf(MainForm), Show);
     ::UpdateWindow(HandleOf(MainForm));
-    // Carries the task-bar button and has no area of its own; shown after the main window, so that the
-    // window the user waits for is the first one up.
-    ::ShowWindow(App, SW_SHOWNA);
+    ShowTaskBarButton(Title, SW_SHOWNA);
   }
 }
