@@ -26,6 +26,10 @@ HFONT MakeFont(int Height) {
 
 // A raised frame, the glyph left of the caption, the focus rectangle.
 void DrawButton(const DRAWITEMSTRUCT& Item) {
+  if (Item.itemAction == ODA_FOCUS) { // painted whole with the next paint, as the program does
+    ::InvalidateRect(Item.hwndItem, nullptr, FALSE);
+    return;
+  }
   RECT Frame = Item.rcItem;
   ::DrawFrameControl(Item.hDC, &Frame, DFC_BUTTON,
                      DFCS_BUTTONPUSH | (Item.itemState & ODS_SELECTED ? DFCS_PUSHED : 0));

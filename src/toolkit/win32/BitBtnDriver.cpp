@@ -86,8 +86,15 @@ public:
     }
     if (Message != WM_DRAWITEM)
       return TSuperclassDriver::FromParent(Control, Window, Message, WParam, LParam);
+    const auto& Item = *reinterpret_cast<const DRAWITEMSTRUCT*>(LParam);
+    // A focus change is painted whole with the next paint, not drawn at once: the focus passes through
+    // the button as the window first shows, before anything is painted.
+    if (Item.itemAction == ODA_FOCUS) {
+      ::InvalidateRect(Item.hwndItem, nullptr, FALSE);
+      return TRUE;
+    }
     const auto& Button = static_cast<const TBitBtn&>(Control);
-    PaintBitBtn(Button, *reinterpret_cast<const DRAWITEMSTRUCT*>(LParam), Button.ShowsDefaultFrame());
+    PaintBitBtn(Button, Item, Button.ShowsDefaultFrame());
     return TRUE;
   }
   // Pressed as a click is: posted, so that a box the press opens runs its loop outside the caller.
