@@ -153,8 +153,9 @@ bool TForm::AcceptsInput() const {
   return !Application || !Application->ModalShowing();
 }
 
+// A close request while a box is open only brings the box to the front.
 void TForm::Close() {
-  if (Application && Application->ModalShowing()) {
+  if (!AcceptsInput()) {
     SystemServices().BringModalToFront();
     return;
   }
