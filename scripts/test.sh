@@ -1,33 +1,98 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, builds both presets, runs the unit tests (plain and
-# under ASan/UBSan), each fuzz target for a minute, checks that the release is reproducible and runs
-# the end-to-end tests of the real exe under Wine.
-set -euo pipefail
+# Runs every test: installs what is missing, checks the includes, builds the host, sanitizer and
+# Windows presets, runs the unit tests (plain and under ASan/UBSan), each fuzz target for a minute,
+# checks the exes' imports and that the release is reproducible, and runs the end-to-end tests of the
+# real exe under Wine.
+#
+# The parts are independent; where the machine has the cores (TEST_JOBS, default the cores this
+# process may use, at least 4) they run at once, each writing build/test-logs/PART.log, and end with
+# a line each and the summary lines of the fuzz targets, the release and the end-to-end passes. The
+# end-to-end passes run at normal priority, everything else beside them niced, so that the tests'
+# waits see the cores they expect. With fewer cores the parts run one after another, as do the
+# passes and the fuzz targets. Exits non-zero when any part failed.
+set -uo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh || exit 1
 
-# No two files under src/ may reach each other through their includes.
-scripts/check-include-loops.py
+cores=${TEST_JOBS:-$(nproc)}
+logs=build/test-logs
+rm -rf "$logs"
+mkdir -p "$logs"
 
-cmake --preset host >/dev/null
-cmake --build --preset host
-ctest --preset host
+# The parts, each a function whose output goes to its log.
+part_includes() {
+  # No two files under src/ may reach each other through their includes.
+  scripts/check-include-loops.py
+}
+part_unit() {
+  cmake --preset host >/dev/null && cmake --build --preset host && ctest --preset host
+}
+part_sanitize() {
+  cmake --preset host-sanitize >/dev/null && cmake --build --preset host-sanitize && ctest --preset host-sanitize
+}
+part_fuzz() {
+  scripts/fuzz.sh -t 60 -j "$fuzz_jobs"
+}
+part_reproducible() {
+  scripts/check-reproducible.sh
+}
+# Both exes may import only known DLLs; the end-to-end passes then find them built.
+part_e2e() {
+  cmake --preset win32 >/dev/null && cmake --build --preset win32 || return 1
+  file build/win32/Mivo.exe | grep -q 'PE32 executable (GUI) Intel 80386' || {
+    echo "Mivo.exe is not a 32-bit GUI exe"
+    return 1
+  }
+  cmake --preset win64 >/dev/null && cmake --build --preset win64 || return 1
+  scripts/check-imports.sh build/win32/Mivo.exe build/win64/Mivo.exe || return 1
+  E2E_JOBS=$e2e_jobs scripts/e2e.sh
+}
+parts=(includes unit sanitize fuzz reproducible e2e)
 
-cmake --preset host-sanitize >/dev/null
-cmake --build --preset host-sanitize
-ctest --preset host-sanitize
+run_part() {
+  local name=$1 started=$SECONDS status=0
+  "part_$name" >"$logs/$name.log" 2>&1 || status=$?
+  echo "$status $((SECONDS - started))" >"$logs/$name.status"
+}
 
-scripts/fuzz.sh -t 60
+if [ "$cores" -ge 4 ]; then
+  fuzz_jobs=3
+  e2e_jobs=$((cores / 2))
+  echo "test: $cores cores: the parts run at once; their output: $logs/PART.log"
+  for name in "${parts[@]}"; do
+    if [ "$name" = e2e ]; then
+      run_part "$name" &
+    else
+      (renice -n 10 -p "$BASHPID" >/dev/null && run_part "$name") &
+    fi
+  done
+  wait
+else
+  fuzz_jobs=1
+  e2e_jobs=1
+  echo "test: $cores cores: the parts run one after another; their output: $logs/PART.log"
+  for name in "${parts[@]}"; do
+    echo "test: $name"
+    run_part "$name"
+  done
+fi
 
-cmake --preset win32 >/dev/null
-cmake --build --preset win32
-file build/win32/Mivo.exe | grep -q 'PE32 executable (GUI) Intel 80386' || { echo "Mivo.exe is not a 32-bit GUI exe"; exit 1; }
-# The 64-bit twin too (the end-to-end run then finds it built): both may import only known DLLs.
-cmake --preset win64 >/dev/null
-cmake --build --preset win64
-scripts/check-imports.sh build/win32/Mivo.exe build/win64/Mivo.exe
+echo
+failed=0
+for name in "${parts[@]}"; do
+  read -r status seconds <"$logs/$name.status"
+  if [ "$status" -eq 0 ]; then
+    echo "test: $name passed in $seconds s ($logs/$name.log)"
+  else
+    failed=1
+    echo "test: $name FAILED (exit $status) in $seconds s; the end of $logs/$name.log:"
+    tail -40 "$logs/$name.log" | sed 's/^/  /'
+  fi
+done
 
-scripts/check-reproducible.sh
-
-scripts/e2e.sh
+echo
+grep -E '^fuzz: |^#[0-9]+|^stat::' "$logs/fuzz.log"
+grep -E '^(NOT )?reproducible: ' "$logs/reproducible.log"
+sed -n '/^e2e: what each run tested/,$p' "$logs/e2e.log"
+exit "$failed"

@@ -186,7 +186,8 @@ class PlantedDllTest(SessionTest):
     def test_dlls_beside_the_exe_are_not_loaded(self):
         arch = self.session.arch
         planted = build_planted_dll(arch)
-        folder = os.path.join(OUT, arch, "downloads")
+        # A folder per prefix: the PE32's passes under two Wines may run at once.
+        folder = os.path.join(OUT, arch, "downloads-" + os.path.basename(self.session.wine.prefix))
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
         exe = shutil.copy(self.session.exe, folder)

@@ -17,7 +17,6 @@ SMEAR = (0xC8, 0x14, 0x32)
 CREDIT = "Quorvix was written by Kestrum."
 MIDDLE = 0.5
 FIRST_LINE_HEIGHT = 12
-PICTURE = os.path.join(OUT, "colours-after-change.png")
 SPI_SETHIGHCONTRAST = 0x0043
 # What a colour, theme or high-contrast switch sends the window: (name, message, wParam).
 CHANGE_MESSAGES = [("WM_SYSCOLORCHANGE", 0x0015, 0), ("WM_THEMECHANGED", 0x031A, 0),
@@ -66,8 +65,10 @@ class ColourChangeTest(SessionTest):
 
         expected = {name: NEW_COLOURS[element] for name, (_, _, element) in points.items()}
         after = self.wait_for_colours(points, expected)
-        screen.save(self.session.display, PICTURE)
-        self.assertEqual(self.colours_at(after, points), expected, f"the window after the change: {PICTURE}")
+        # A picture per prefix: the passes may run at once.
+        picture = os.path.join(OUT, f"colours-after-change-{os.path.basename(self.session.wine.prefix)}.png")
+        screen.save(self.session.display, picture)
+        self.assertEqual(self.colours_at(after, points), expected, f"the window after the change: {picture}")
         self.assertIn(NEW_COLOURS[COLOR_WINDOWTEXT], self.colours_in(after, first_line), "the output's text")
         self.assertNotIn(old[COLOR_WINDOWTEXT], self.colours_in(after, first_line), "the output's text")
 

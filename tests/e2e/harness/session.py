@@ -44,21 +44,24 @@ class Session:
         self._probe_paths = None
 
     def start(self):
-        # The lock first: building helpers or touching the prefix during another run would disturb it.
-        self._take_lock()
         loader, self.arch = pick_loader()
+        prefix = prefix_path(self.arch, wine_version())
+        # The prefix's lock first: another run in it would disturb this one. Runs in other prefixes
+        # (the other passes) go on at the same time, each on an X screen of its own.
+        self._lock = _take_lock(os.path.basename(prefix) + ".lock", "another end-to-end run in its prefix")
         self.emulated = self.arch == "i686" and i386_emulator() is not None
         if self.emulated:
             polling.SLOWNESS = EMULATED_SLOWNESS
-        self.exe = build_program(self.arch)
-        probe_path = build_probe("x86_64")
-        glyph_probe_path = build_probe(self.arch) if self.arch != "x86_64" else None
-        bell_path = build_bell_counter()
+        # What the passes share is built by one run at a time.
+        with _take_lock("build.lock", "another end-to-end run's build"):
+            self.exe = build_program(self.arch)
+            probe_path = build_probe("x86_64")
+            glyph_probe_path = build_probe(self.arch) if self.arch != "x86_64" else None
+            bell_path = build_bell_counter()
         self.display = os.environ.get("E2E_DISPLAY")
         if not self.display:
             self.screen = VirtualScreen()
             self.display = self.screen.start()
-        prefix = prefix_path(self.arch, wine_version())
         self.wine = Wine(prefix, self.display, loader)
         self._ensure_prefix()
         if self.virtual_desktop:
@@ -120,16 +123,6 @@ class Session:
             return f"{exe}: the PE32 (i686), run {how_wine32_runs()}"
         return f"{exe}: the 64-bit twin (x86-64), run {how_wine64_runs()}"
 
-    def _take_lock(self):
-        """Runs sharing the work tree share the prefix too, so they take turns."""
-        os.makedirs(OUT, exist_ok=True)
-        self._lock = open(os.path.join(OUT, "e2e.lock"), "w", encoding="ascii")
-        try:
-            fcntl.flock(self._lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-        except BlockingIOError:
-            print("e2e: waiting for another end-to-end run to finish", file=sys.stderr, flush=True)
-            fcntl.flock(self._lock, fcntl.LOCK_EX)
-
     def stop(self):
         """Ends everything that start began, in reverse order; safe to call after a partial start."""
         if self.bells:
@@ -144,6 +137,18 @@ class Session:
         if self._lock:
             self._lock.close()
             self._lock = None
+
+
+def _take_lock(name, holder):
+    """An exclusive lock on build/e2e/NAME, waited for while holder has it; released when closed."""
+    os.makedirs(OUT, exist_ok=True)
+    lock = open(os.path.join(OUT, name), "w", encoding="ascii")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        print(f"e2e: waiting for {holder} to finish", file=sys.stderr, flush=True)
+        fcntl.flock(lock, fcntl.LOCK_EX)
+    return lock
 
 
 _current = None
