@@ -84,21 +84,27 @@ TEST_F(Accessibility, EachReportIsAnnouncedOnceAsOneSentence) {
   }
 }
 
-// A reader hears the cells as Enter reads them: blanks between digits stay (Enter refuses "1  4", so
-// the reader must not hear "14"); the blanks at both ends go, as Enter trims them.
-TEST_F(Accessibility, TheFieldsValueIsTheCellsEnterReads) {
-  const struct {
-    const char* Cells;
-    const char* Value;
-  } Cases[] = {
-      {"1  4      ", "1  4"}, {"   5      ", "5"}, {"1234567890", "1234567890"},
-      {"12        ", "12"},   {"          ", ""},  {"9 9 9 9 9 ", "9 9 9 9 9"},
+// A reader hears the cells as Enter reads them: what it hears, entered from the first cell, makes the
+// same report, box and beeps as the cells themselves (Enter refuses "1  4", so the reader must not hear
+// "14"), and it hears no blank cells before the first digit or after the last.
+TEST_F(Accessibility, TheFieldsValueIsTheNumberEnterReads) {
+  const char* const Cases[] = {"1  4      ", "   5      ", "1234567890", "12        ",
+                               "          ", "9 9 9 9 9 ", "  0012    ", "2147483648"};
+  // What pressing Enter with these cells in the field shows and sounds.
+  const auto Entered = [this](const std::string& Cells) {
+    Start();
+    EXPECT_EQ(Headless().Input(*Form->edInput, TSetTextInput{Cells}), TInputAnswer::Taken);
+    const std::string Value = Form->edInput->AccessibleValue();
+    Log().clear();
+    PressEnter();
+    return std::pair{Value, Log()};
   };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Cells);
-    ASSERT_EQ(Headless().Input(*Form->edInput, TSetTextInput{Case.Cells}), TInputAnswer::Taken);
-    EXPECT_EQ(Form->edInput->Text(), Case.Cells);
-    EXPECT_EQ(Form->edInput->AccessibleValue(), Case.Value);
+  for (const char* Cells : Cases) {
+    SCOPED_TRACE(Cells);
+    const auto [Value, Effects] = Entered(Cells);
+    EXPECT_EQ(Entered(Value).second, Effects) << "the reader heard \"" << Value << '"';
+    EXPECT_EQ(Value.find_first_not_of(' '), Value.empty() ? std::string::npos : 0);
+    EXPECT_EQ(Value.find_last_not_of(' '), Value.empty() ? std::string::npos : Value.size() - 1);
   }
 }
 

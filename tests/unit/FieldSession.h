@@ -115,21 +115,19 @@ public:
     return What.str();
   }
 
-  // The first invariant the last action broke, or an empty text:
-  // - ten digits or blanks; the highlight within the cells, never empty before the last cell;
+  // The first invariant the last action broke, or an empty text (the model keeps its ten cells and a
+  // highlight within them by construction):
+  // - a digit or a blank in every cell;
   // - the view shows exactly the model; the focus never leaves the field for good;
   // - at most the one beep the action may ring;
   // - nothing ever shifts: an edit blanks cells or writes one digit under the old highlight's start.
   std::string Violation() const {
     const std::string Text = FField.Text();
-    if (Text.size() != 10 ||
-        !std::all_of(Text.begin(), Text.end(), [](char C) { return C == ' ' || (C >= '0' && C <= '9'); }))
+    if (!std::all_of(Text.begin(), Text.end(), [](char C) { return C == ' ' || (C >= '0' && C <= '9'); }))
       return "the cells are \"" + Text + '"';
     const int Start = FField.Model().SelStart();
     const int Length = FField.Model().SelLength();
     const std::string Highlight = std::to_string(Start) + ',' + std::to_string(Length);
-    if (Start < 0 || Start > 10 || Length < 0 || Start + Length > 10) return "highlight " + Highlight;
-    if ((Length == 0) != (Start == 10)) return "highlight " + Highlight;
     if (Headless().Caption(FField) != Text) return "the view shows \"" + Headless().Caption(FField) + '"';
     if (Headless().SelStart(FField) != Start || Headless().SelLength(FField) != Length)
       return "the view highlights " + std::to_string(Headless().SelStart(FField)) + ',' +

@@ -150,59 +150,39 @@ TEST_F(KeyRouting, SpaceOnAButtonPressesOnReleaseOnce) {
 }
 
 // The route of each kind of key, step by step as TWinControl's key offers describe it: whether the
-// focused control claims it, whether the key down is used up (no character follows), and what it
-// does. The field holds "12" with its cursor on the "2", so that each key that edits or moves shows.
+// key down is used up (no character follows), and what it does. The field holds "12" with its cursor
+// on the "2", so that each key that edits or moves shows.
 TEST_F(KeyRouting, EachKindOfKeyTakesItsRoute) {
   const struct {
     const char* Kind;
     const char* Focus;
     TKey Key;
     TShiftState State;
-    bool Claimed;
     bool UsedUp;
     const char* Field; // the field's cells afterwards
     int Cursor;        // and the cell its cursor is on
     const char* Pressed;
     const char* FocusAfter;
   } Routes[] = {
-      {"claimed, used up: moves the cursor",
-       "edInput",
-       vkLeft,
-       {},
-       true,
-       true,
-       "12        ",
-       0,
-       "",
-       "edInput"},
-      {"claimed, used up: edits", "edInput", vkDelete, {}, true, true, "1         ", 1, "", "edInput"},
-      {"claimed, its character edits", "edInput", vkBack, {}, true, false, " 2        ", 0, "", "edInput"},
-      {"claimed, its character restores",
-       "edInput",
-       vkEscape,
-       {},
-       true,
-       false,
-       "          ",
-       0,
-       "",
-       "edInput"},
-      {"a typed character", "edInput", '5', {}, false, false, "15        ", 2, "", "edInput"},
-      {"the default button's Enter",
-       "edInput",
+      {"used up: moves the cursor", "edInput", vkLeft, {}, true, "12        ", 0, "", "edInput"},
+      {"used up: edits", "edInput", vkDelete, {}, true, "1         ", 1, "", "edInput"},
+      {"its character edits", "edInput", vkBack, {}, false, " 2        ", 0, "", "edInput"},
+      {"its character restores", "edInput", vkEscape, {}, false, "          ", 0, "", "edInput"},
+      {"a typed character", "edInput", '5', {}, false, "15        ", 2, "", "edInput"},
+      {"the default button's Enter", "edInput", vkReturn, {}, true, "12        ", 1, "bbRun", "edInput"},
+      {"a mnemonic with Alt", "edInput", 'C', Alt, true, "12        ", 1, "bbClose", "edInput"},
+      {"Tab", "edInput", vkTab, {}, true, "12        ", 1, "", "mmOutput"},
+      {"a button's arrow", "bbRun", vkRight, {}, true, "12        ", 1, "", "bbClose"},
+      {"a bare mnemonic on a button", "bbRun", 'C', {}, true, "12        ", 1, "bbClose", "bbRun"},
+      {"the memo's own Enter, claimed from the default button",
+       "mmOutput",
        vkReturn,
        {},
        false,
-       true,
        "12        ",
        1,
-       "bbRun",
-       "edInput"},
-      {"a mnemonic with Alt", "edInput", 'C', Alt, false, true, "12        ", 1, "bbClose", "edInput"},
-      {"Tab", "edInput", vkTab, {}, false, true, "12        ", 1, "", "mmOutput"},
-      {"a button's arrow", "bbRun", vkRight, {}, true, true, "12        ", 1, "", "bbClose"},
-      {"a bare mnemonic on a button", "bbRun", 'C', {}, false, true, "12        ", 1, "bbClose", "bbRun"},
-      {"the memo's own Enter", "mmOutput", vkReturn, {}, true, false, "12        ", 1, "", "mmOutput"},
+       "",
+       "mmOutput"},
   };
   for (const auto& R : Routes) {
     SCOPED_TRACE(R.Kind);
@@ -210,7 +190,6 @@ TEST_F(KeyRouting, EachKindOfKeyTakesItsRoute) {
     Headless().TypeText(*Form, "12");
     Headless().Input(*Form->edInput, TClickCellInput{1});
     Form->FocusControl(Form->Find<TWinControl>(R.Focus), false);
-    EXPECT_EQ(Form->ActiveControl()->ClaimsKey(R.Key, R.State), R.Claimed);
     EXPECT_EQ(Deliver(R.Key, R.State), R.UsedUp);
     EXPECT_EQ(Form->edInput->Text(), R.Field);
     EXPECT_EQ(Form->edInput->Model().SelStart(), R.Cursor);

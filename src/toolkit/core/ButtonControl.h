@@ -1,5 +1,6 @@
 // TButtonControl: what every pressable control shares: a press by mouse, Enter, Space (pushed in
-// while held, pressed on release, cancelled by leaving it), its mnemonic, and no press while a box is open.
+// while held, pressed on release, cancelled by leaving it) and its mnemonic. Like every input, a press
+// by the user or another program is refused by TControl::Input while a box is open.
 #pragma once
 
 #include "Controls.h"
@@ -12,7 +13,7 @@ public:
 
   TNotifyEvent OnClick;
   // Presses the control. Every press ends here: by mouse, key, mnemonic or another program's command
-  // (each through the door of input), or by the program.
+  // (each through TControl::Input), or by the program.
   void Click();
   // The character after the caption's '&' ("&&" shows one ampersand).
   char Accelerator() const override;

@@ -7,7 +7,6 @@ void TBitBtn::SetKind(TBitBtnKind Kind) {
   FKind = Kind;
   switch (Kind) {
   case bkOK: SetText("OK"); break;
-  case bkCancel: SetText("Cancel"); break;
   case bkClose: SetText("&Close"); break;
   case bkCustom: break;
   }
@@ -39,8 +38,8 @@ bool TBitBtn::DoDialogKey(const TDialogKey& Key) {
 TControlClass BitBtnClass() {
   return {"TBitBtn",
           [](std::string Name) { return std::make_unique<TBitBtn>(std::move(Name)); },
-          {EnumSetting<TBitBtn, TBitBtnKind>(
-               "Kind", {{"bkCustom", bkCustom}, {"bkOK", bkOK}, {"bkCancel", bkCancel}, {"bkClose", bkClose}},
-               [](TBitBtn& Button, TBitBtnKind Kind) { Button.SetKind(Kind); }),
+          {EnumSetting<TBitBtn, TBitBtnKind>("Kind",
+                                             {{"bkCustom", bkCustom}, {"bkOK", bkOK}, {"bkClose", bkClose}},
+                                             [](TBitBtn& Button, TBitBtnKind Kind) { Button.SetKind(Kind); }),
            OnClickSetting()}};
 }

@@ -86,8 +86,9 @@ public:
 
   // What the control shows of its state now; a backend shows it when told (WidgetSet().ShowState).
   virtual TControlState State() const { return {}; }
-  // The one door of input: every key, character, click and command a backend hands over enters the
-  // core here, and is refused here, once, while the control does not accept input (AcceptsInput).
+  // The input entry point: every key, character, click and command a backend hands over enters the
+  // core here, and is refused here while the control does not accept input (AcceptsInput). A backend
+  // also asks AcceptsInput for what its native views would do by themselves.
   TInputAnswer Input(const TInput& Input);
   // Called once the windows of the control and of all its siblings exist (a label sizes itself to
   // its caption, a banner goes beneath its siblings).
@@ -113,7 +114,7 @@ public:
   virtual void AnnounceAppended() {}
 
 protected:
-  friend class TForm; // routes keys and mnemonics to its controls, inside the door
+  friend class TForm; // routes the keys its own Input accepted to its controls, and mnemonics
   // What the control does with an input it accepts. A click presses it (DoClick); the rest is left
   // to its native view.
   virtual TInputAnswer DoInput(const TInput& Input);
@@ -144,7 +145,8 @@ public:
 
   int TabOrder = -1;
   bool TabStop = false;
-  // Whether the control can take the focus: visible, enabled and a tab stop.
+  // Whether the control can take the focus: it is a tab stop. The form asks nothing else, for Tab,
+  // the first focus, mnemonics, the default button and the buttons' arrows alike.
   virtual bool CanFocus() const { return TabStop; }
   bool Focused() const;
   // Gives the control the focus, as the program does it (not a click).
@@ -168,19 +170,20 @@ public:
 
 protected:
   friend class TForm;
-  // A character goes to DoChar, the focus by a click to the form; the rest as TControl's.
+  // A character goes to DoChar, the native focus arriving (a click, or another program's) to the form;
+  // the rest as TControl's.
   TInputAnswer DoInput(const TInput& Input) override;
   // The route of a key down, decided by the form (TKeyDownInput) and followed by the backend's loop:
   // 1. The focused control claims a key for itself (ClaimsKey, above): a claimed key goes no further,
-  // whatever
-  //    DoKeyDown answers: it is neither Tab nor a dialog key (default button, mnemonic).
+  //    whatever DoKeyDown answers: it is neither Tab nor a dialog key (default button, mnemonic).
   // 2. DoKeyDown answers whether the key down is used up. True: the loop does not translate it, so no
-  //    character follows. False: its character still comes to DoChar, which is how the field takes
-  //    Backspace and Escape (claimed, so the form never sees them, yet edited as characters).
+  //    character follows. False: its character still comes to DoChar, or to the native view; that is
+  //    how the memo's native edit takes Enter (claimed, so the default button never sees it, yet
+  //    typed as a line break).
   // 3. A key neither claimed nor used: Tab moves the focus; anything else is a dialog key, offered down
   //    the tab list: a mnemonic clicks the control whose Accelerator it names, other keys go to
   //    DoDialogKey. A key the form leaves is translated; its character goes to DoChar.
-  // While a box is open the door refuses every key: nothing acts and no character follows.
+  // While a box is open Input refuses every key: nothing acts and no character follows.
   virtual bool DoKeyDown(TKey /*Key*/, TShiftState /*Shift*/) { return false; }
   virtual bool DoKeyUp(TKey /*Key*/) { return false; }
   virtual bool DoChar(char32_t /*Char*/) { return false; }

@@ -161,7 +161,6 @@ void TForm::Close() {
   }
   TCloseAction Action = caHide;
   if (OnClose) OnClose(this, Action);
-  if (Action == caNone) return;
   if (Application && Application->MainForm() == this) Application->Terminate();
 }
 

@@ -1,5 +1,5 @@
 // What a user, or another program on the user's behalf, can do to a control, as a backend hands it
-// to the core through the one door, TControl::Input.
+// to the core through its input entry point, TControl::Input.
 #pragma once
 
 #include "Keys.h"
@@ -19,7 +19,8 @@ struct TKeyUpInput {
 struct TCharInput {
   char32_t Char;
 };
-// The focus moved to the control by a click (a button press, the field's cell, the native focus).
+// The native focus arrived at the control: by a click (a button, the field's cell), or by any other
+// way the system moved it there (another program's SetFocus, the system's own activation).
 struct TFocusInput {};
 // The control is pressed: a click, or another program's command (BM_CLICK, a default action).
 struct TClickInput {};

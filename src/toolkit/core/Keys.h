@@ -18,9 +18,6 @@ inline constexpr TKey vkRight = 0x27;
 inline constexpr TKey vkDown = 0x28;
 inline constexpr TKey vkInsert = 0x2D;
 inline constexpr TKey vkDelete = 0x2E;
-inline constexpr TKey vkC = 'C';
-inline constexpr TKey vkV = 'V';
-inline constexpr TKey vkX = 'X';
 inline constexpr TKey vkF4 = 0x73;
 
 struct TShiftState {

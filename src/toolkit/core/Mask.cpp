@@ -22,26 +22,9 @@ void TMaskEdit::SetText(const std::string& Text) {
   UpdateView();
 }
 
-// Claimed keys never reach the form's dialog keys; Alt combinations stay mnemonics.
-bool TMaskEdit::ClaimsKey(TKey Key, TShiftState Shift) const {
-  if (Shift.Alt) return false;
-  switch (Key) {
-  case vkLeft:
-  case vkRight:
-  case vkUp:
-  case vkDown:
-  case vkHome:
-  case vkEnd:
-  case vkInsert:
-  case vkDelete:
-  case vkBack:
-  case vkEscape: return true;
-  default: return false;
-  }
-}
-
-// Every key the field claims is consumed here, even Up and Down, which a single-line native edit
-// would otherwise take as Left and Right behind the model's back.
+// The keys the field acts on are used up here, so that no dialog key follows and no character: even Up
+// and Down, which a single-line native edit would otherwise take as Left and Right behind the model's
+// back. Alt combinations stay mnemonics.
 bool TMaskEdit::DoKeyDown(TKey Key, TShiftState Shift) {
   if (Shift.Alt) return false;
   if (!DoNavigationKey(Key, Shift.Shift) && !DoEditingKey(Key, Shift)) return false;

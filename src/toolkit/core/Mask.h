@@ -11,21 +11,22 @@ struct TControlClass;
 //   Ctrl+Insert copies, Shift+Insert pastes, Shift+Delete cuts;
 // - characters (DoChar): digits and every other typed character, Backspace, Escape, and Ctrl+C,
 //   Ctrl+V, Ctrl+X as the control characters 0x03, 0x16, 0x18 (so they follow the keyboard layout).
-//   Backspace and Escape are claimed at key down (the form never sees them) but left untranslated
-//   there, so that their characters arrive;
+//   Backspace and Escape are left at key down (no control takes them as a dialog key), so that their
+//   characters arrive;
 // - the mouse on the cells (TClickCellInput, TExtendToCellInput), selections made from outside
 //   (TSelectCellsInput), the clipboard commands (TEditCommandInput);
 // - text other programs set or insert (assistive technology, dictation, automation: TSetTextInput,
 //   TInsertTextInput); characters they send as such arrive like typed ones.
-// Each enters through the door (TControl::Input), which refuses all of them while a modal box is open.
+// Each enters through TControl::Input, which refuses all of them while a modal box is open.
 class TMaskEdit : public TWinControl {
 public:
   explicit TMaskEdit(std::string Name);
   const char* ClassName() const override { return "TMaskEdit"; }
 
-  // The mask the cells come from. The field shows optional digit cells ('9' each), with or without
-  // its literals kept (it has none), and a space for a blank cell: "9999999999;1; ". False, and
-  // nothing changed, for a mask it cannot show.
+  // The mask the cells come from: one optional digit cell per '9', nothing else before the first ';';
+  // then, optionally, ";0" or ";1" (whether literals are kept: the field has none, so either is the
+  // same) and "; " (a blank cell shows as a space), e.g. "9999999999;1; ". False, and nothing
+  // changed, for any other mask.
   const std::string& EditMask() const { return FEditMask; }
   bool SetEditMask(const std::string& Mask);
   // The most characters the field takes (0: as many as the mask has cells); fewer cuts the cells.
@@ -42,8 +43,6 @@ public:
     return {.SelStart = FModel.SelStart(), .SelLength = FModel.SelLength()};
   }
 
-  // Key downs the field keeps from the form; Enter, Tab and Alt combinations go on to it.
-  bool ClaimsKey(TKey Key, TShiftState Shift) const override;
   bool TypesText() const override { return true; }
   void DoEnter(bool ByMouse) override;
   // Widened to show ten digits of its font whole, where they do not fit the width it was given.
@@ -67,9 +66,9 @@ protected:
 private:
   // A click on a cell (CellCount: past the last cell, which puts the cursor after the last digit).
   void ClickCell(int Cell);
-  void DoCommand(TEditCommand Command);
   // Copies, cuts (blanks the cut cells), pastes at the cursor, blanks the highlight as Delete does, or
   // restores the text Escape restores.
+  void DoCommand(TEditCommand Command);
   // Copies the highlight; false when the clipboard refused it (after a beep).
   bool Copy();
   void Cut();

@@ -115,10 +115,8 @@ void TMaskModel::Paste(std::string_view Text) {
   MarkRestorePoint();
 }
 
-std::string TMaskModel::Cut() {
-  std::string Taken = SelectedText();
+void TMaskModel::Cut() {
   DeleteKey();
-  return Taken;
 }
 
 // The text comes back as the program would set it, cursor on the first cell.

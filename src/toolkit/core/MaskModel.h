@@ -50,8 +50,8 @@ public:
   // Fills cells from the cursor, one UTF-8 character per cell; non-digits leave their cell blank.
   // A selection is blanked first. Empty text changes nothing.
   void Paste(std::string_view Text);
-  // Blanks the highlight and returns what it held.
-  std::string Cut();
+  // Blanks the highlight (what it held is the caller's to copy first).
+  void Cut();
 
   // Remembers the current text as the one Escape restores (on receiving the focus).
   void MarkRestorePoint() { FRestoreText = Text(); }

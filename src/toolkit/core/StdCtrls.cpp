@@ -43,7 +43,7 @@ TControl* TLabel::NamedControl() const {
 // Sized once its window exists, in the font it then has (scaled for the density): until then the
 // label keeps its designed bounds, from which the gap to the control it names is taken.
 void TLabel::AdjustSize() {
-  if (!AutoSize || Align == alClient || !Handle()) return;
+  if (Align == alClient || !Handle()) return;
   const TSize Size = SystemServices().TextExtent(EffectiveFont(), Text());
   const TRect B = BoundsRect();
   const bool KeepsWidth = Align == alTop || Align == alBottom;
@@ -109,7 +109,7 @@ TAccessibility TMemo::Accessibility() const {
 }
 
 bool TMemo::ClaimsKey(TKey Key, TShiftState Shift) const {
-  return Key != vkTab && Key != vkEscape && !Shift.Alt;
+  return Key != vkTab && !Shift.Alt;
 }
 
 TControlClass LabelClass() {

@@ -8,14 +8,13 @@
 
 struct TControlClass;
 
-// A static caption. With AutoSize it takes the size of its text in its font; along an aligned side it
-// keeps the size its alignment gives (a top banner keeps the full width and takes the text's height).
+// A static caption. It takes the size of its text in its font; along an aligned side it keeps the size
+// its alignment gives (a top banner keeps the full width and takes the text's height).
 class TLabel : public TControl {
 public:
   using TControl::TControl;
   const char* ClassName() const override { return "TLabel"; }
 
-  bool AutoSize = true;
   // Sizes the label to its caption once its window exists; the form calls it at creation, after scaling.
   void AdjustSize();
   // Sized to its caption, keeping its designed gap to the control it names; an aligned label is a
@@ -54,7 +53,8 @@ public:
   bool TypesText() const override { return true; }
   bool ViewEditsText() const override { return true; }
 
-  // The memo keeps every key for itself but Tab, Escape and Alt combinations.
+  // The memo keeps every key for its native edit but Tab and Alt combinations: Enter breaks a line
+  // there instead of pressing the default button.
   bool ClaimsKey(TKey Key, TShiftState Shift) const override;
 
 private:

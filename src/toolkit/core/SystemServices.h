@@ -36,7 +36,8 @@ public:
   virtual void ShowError(const std::string& Text, const std::string& Caption) = 0;
   // Brings the open modal box to the front and gives it the focus.
   virtual void BringModalToFront() = 0;
-  // Whether a modal box is open now: the one answer every part of the toolkit asks.
+  // Whether a modal box is open now: what the core asks (TForm::AcceptsInput) before any input acts.
+  // The win32 backend's box and task-bar window ask the main window's native enabled state instead.
   virtual bool ModalShowing() const = 0;
 
   // Shows the main form and dispatches events, each through Application->Dispatch, until the

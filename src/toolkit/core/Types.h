@@ -13,7 +13,9 @@ public:
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+// What closing a form does once its OnClose has run: it hides, and the main form's ends the program.
+// The handler is given it, as the definition's handlers take it; there is no other action.
+enum class TCloseAction { caHide };
 using enum TCloseAction;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
@@ -43,7 +45,7 @@ inline TRect HeldToCoordinates(TRect Bounds) {
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 using enum TAlign;
 
-enum class TBitBtnKind { bkCustom, bkOK, bkCancel, bkClose };
+enum class TBitBtnKind { bkCustom, bkOK, bkClose };
 using enum TBitBtnKind;
 
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };

@@ -1,5 +1,6 @@
-// THeadlessWidgetSet: an in-memory platform that keeps what a screen would show and logs every
-// visible effect, for tests. User actions enter the core through the same entry points as win32's.
+// THeadlessWidgetSet: an in-memory platform for tests. It keeps what a screen would show (captions,
+// bounds, fonts, focus, selections) and logs the effects listed at Log. User actions enter the core
+// through TControl::Input, the same entry point as the win32 backend's.
 #pragma once
 
 #include "core/Input.h"
@@ -17,7 +18,7 @@ class TWinControl;
 
 class THeadlessWidgetSet : public TWidgetSet, public TSystemServices {
 public:
-  // Every visible effect in order: "beep", "caption:T", "text:NAME:T" (a control's text set),
+  // These effects in order: "beep", "caption:T", "text:NAME:T" (a control's text set),
   // "append:NAME:T" (text added at the end), "focus:NAME", "msgbox:T", "error:T", "terminate",
   // "pushed:NAME", "released:NAME", "checked:NAME", "unchecked:NAME", "box-to-front".
   std::vector<std::string> Log;
@@ -58,8 +59,10 @@ public:
   int TextReads = 0;
   std::string LastMessageCaption;
 
-  // The user's actions, delivered as the win32 backend delivers them: each one message of the loop,
-  // entering the core through its door (TControl::Input).
+  // The user's actions, each one handling of the application (TApplication::Dispatch), entering the
+  // core through TControl::Input. Of what a native view does with what the core leaves, only a memo's
+  // typing is imitated (a character at its end, a line break at Enter); keys are not translated into
+  // characters (a test types them), and the rules every native window shares are not imitated.
   TInputAnswer Input(TControl& Control, const TInput& Input);
   // A tap: the key goes down and comes up.
   void PressKey(TForm& Form, TKey Key, TShiftState Shift = {});

@@ -46,9 +46,11 @@ TControlWindow* ControlWindowOf(const TControl& Control);
 TControl* ControlOf(HWND Window);
 // The control's window, or null while it has none.
 HWND HandleOf(const TControl& Control);
-// Runs core handling for one message; an error that escapes it is reported from the loop once this
-// message is over, and the loop goes on.
+// Runs core handling for one message as one handling of the application (TApplication::Dispatch): an
+// error that escapes it is kept and reported once the outermost handling is over; when this is the
+// outermost (a message another program sent while nothing else was being handled), that is at its
+// end, still inside the sender's SendMessage.
 void Guarded(const std::function<void()>& Handling);
-// Hands an input to the core through its door, as one guarded handling; an input whose handling
+// Hands an input to the core (TControl::Input), as one guarded handling; an input whose handling
 // failed counts as refused.
 TInputAnswer Deliver(TControl& Control, const TInput& Input);

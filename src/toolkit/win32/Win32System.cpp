@@ -96,8 +96,6 @@ std::string TWin32System::LowerCase(const std::string& Text) {
   return Narrow(Lower);
 }
 
-namespace {} // namespace
-
 // Another program owns the block: its text ends at the first NUL or at the block's end, whichever
 // comes first, since nothing makes it put a NUL there. Only what is asked for is converted.
 std::optional<std::string> TWin32System::ClipboardText(std::size_t MaxChars) {

@@ -15,16 +15,18 @@
 
 // A window class whose windows run the toolkit's window procedure. Base names the system class it
 // builds on (a superclass: the system control's handling is its default), or is null for a class of
-// the toolkit's own (DefWindowProc). Registered once by name; the same name on another base is an
-// error. Returns Name.
+// the toolkit's own (DefWindowProc).
 struct TWindowClass {
   const wchar_t* Name;
   const wchar_t* Base = nullptr;
   // A class of the toolkit's own takes this style; a superclass keeps the system class's.
   UINT Style = 0;
-  // False: a double click arrives as two clicks (a button's two presses).
+  // A superclass's: false, a double click arrives as two clicks (a button's two presses). A class of
+  // the toolkit's own says it in Style (CS_DBLCLKS).
   bool DoubleClicks = true;
 };
+// Registers the class on first use and returns Name; later calls with the name return it as first
+// registered, and the same name on another base is an error.
 const wchar_t* RegisterToolkitClass(const TWindowClass& Class);
 
 // Where a window goes and how it looks.
