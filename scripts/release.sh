@@ -38,6 +38,7 @@ for preset in win32 win64; do
   cmake --preset "$preset" -B "$build" >/dev/null
   cmake --build "$build"
   scripts/check-imports.sh "$build/Mivo.exe"
+  scripts/check-exes.py "$build/Mivo.exe"
   check_vista_imports "$build/Mivo.exe" "$arch" "$build/imports.c"
   cpack --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
   mv "$build"/package/Mivo-*.zip "$out/"

@@ -37,7 +37,8 @@ part_fuzz() {
 part_reproducible() {
   scripts/check-reproducible.sh
 }
-# Both exes may import only known DLLs; the end-to-end passes then find them built.
+# Both exes may import only known DLLs, and carry the manifest of their processor and no test-only
+# name; the end-to-end passes then find them built.
 part_e2e() {
   cmake --preset win32 >/dev/null && cmake --build --preset win32 || return 1
   file build/win32/Mivo.exe | grep -q 'PE32 executable (GUI) Intel 80386' || {
@@ -46,6 +47,7 @@ part_e2e() {
   }
   cmake --preset win64 >/dev/null && cmake --build --preset win64 || return 1
   scripts/check-imports.sh build/win32/Mivo.exe build/win64/Mivo.exe || return 1
+  scripts/check-exes.py build/win32/Mivo.exe build/win64/Mivo.exe || return 1
   E2E_JOBS=$e2e_jobs scripts/e2e.sh
 }
 parts=(includes unit sanitize fuzz reproducible e2e)

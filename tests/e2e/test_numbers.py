@@ -104,10 +104,7 @@ class TypedNumbersTest(TypedCommands, SharedProgramTest):
         # A posted message is handled before keys typed after it: once the number is reported, so was it.
         self.run_case(Case("6", report(6, (2, 1), (3, 1))))
         self.assertEqual(self.probe.find(BOX_CLASS), 0, "no box may open")
-        with open(self.session.exe, "rb") as exe:
-            data = exe.read()
-        for encoding in ("ascii", "utf-16-le"):
-            self.assertNotIn("RaiseErrorForTest".encode(encoding), data, encoding)
+        # That the exe holds no trace of it is read from its file once, by scripts/check-exes.py.
 
 
 class ErrorReportTest(TypedCommands, SessionTest):

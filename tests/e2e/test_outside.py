@@ -35,9 +35,26 @@ ES_PASSWORD, ES_READONLY = 0x0020, 0x0800
 ROLE_PUSHBUTTON = 0x2B
 
 
+REFUSAL = "Число не должно превышать 2147483647."
+
+
 def report(number, *factors):
     lines = [f"Число {number} разлагается на множители :"] + [f"{p} в степени {e}" for p, e in factors]
     return "\r\n" + "".join(line + "\r\n" for line in lines)
+
+
+def prime_powers(number):
+    """The prime factors of number with their exponents, by trial division."""
+    powers, divisor = [], 2
+    while number > 1:
+        exponent = 0
+        while number % divisor == 0:
+            number //= divisor
+            exponent += 1
+        if exponent:
+            powers.append((divisor, exponent))
+        divisor += 1
+    return powers
 
 
 def settle():
@@ -53,7 +70,25 @@ class OutsideTest(ProgramTest):
     def set_field(self, text):
         self.assertEqual(self.probe.send_text(self.program.field, WM_SETTEXT, text), 1)
 
-    # Each way in, from a field holding the typed digits: what it sends, the answer, the cells, the beeps.
+    def enter_what_it_shows(self):
+        """Enter factors exactly what the field shows, its edit's own text: the report of that number, or
+        the refusal box for one the command does not take."""
+        program = self.program
+        shown = self.field_text().strip()
+        memo_before = program.text(program.memo)
+        program.press("Return")
+        if " " in shown or int(shown) > 2147483647:
+            box = program.wait_box()
+            self.assertEqual(box.message, REFUSAL, f"Enter with {shown!r} shown")
+            program.press("Return", hwnd=box.hwnd)
+            program.wait_box_gone(box)
+            wait_equal(self.field_text, BLANK_FIELD, 5, "the field after the refusal")
+        else:
+            wait_equal(lambda: program.text(program.memo), memo_before + report(int(shown), *prime_powers(int(shown))),
+                       10, f"the report of {shown!r}, as shown")
+
+    # Each way in, from a field holding the typed digits: what it sends, the answer, the cells, the beeps;
+    # then Enter factors exactly what the field shows.
     def test_text_from_other_programs_goes_through_the_cells(self):
         field = self.program.field
         send_text = self.probe.send_text
@@ -81,12 +116,7 @@ class OutsideTest(ProgramTest):
                 self.assertEqual(act(), answer)
                 self.assertEqual(self.field_text(), cells)
                 self.assertEqual(self.bells.settled_count() - bells_before, bells)
-        # Enter factors exactly what the field shows.
-        memo_before = self.program.text(self.program.memo)
-        self.set_field("123")
-        self.program.press("Return")
-        wait_equal(lambda: self.program.text(self.program.memo), memo_before + report(123, (3, 1), (41, 1)), 10,
-                   "the report of the text set from outside")
+                self.enter_what_it_shows()
 
     # Creation and destruction messages are believed only from the toolkit's own CreateWindowEx and
     # DestroyWindow, and no control is closed from outside: whatever another program sends, every control

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The main window's aligned children as defined: banner, lower panel, upper panel, output area.
@@ -47,6 +50,32 @@ TEST(Layout, LowerStoredBottomEdgeGoesLowestWhateverTheOrder) {
   EXPECT_EQ(Bounds[0].Top, 216);
 }
 
-TEST(Layout, ScrollRangeIsTheBottomPanelsHeight) {
-  EXPECT_EQ(VerticalScrollRange(Window), 77);
+// The scroll range is the least height at which every bottom-aligned item shows whole: laid out at
+// that height none starts above the top edge, at one pixel less one does. Top-aligned and unaligned
+// items do not count: the bottom ones move up over them.
+TEST(Layout, ScrollRangeIsTheLeastHeightShowingEveryBottomItem) {
+  const std::vector<TAlignItem> Layouts[] = {
+      {std::begin(Window), std::end(Window)},
+      {{alBottom, {0, 0, 50, 5}}},
+      {{alNone, {0, 0, 50, 90}},
+       {alBottom, {0, 90, 50, 30}},
+       {alTop, {0, 0, 50, 12}},
+       {alBottom, {0, 60, 50, 1}}},
+      {{alTop, {0, 0, 50, 20}}, {alClient, {0, 20, 50, 40}}},
+  };
+  for (const auto& Items : Layouts) {
+    SCOPED_TRACE(Items.size());
+    const int Range = VerticalScrollRange(Items);
+    const auto HighestBottomItem = [&](int Height) {
+      const auto Bounds = AlignControls(50, Height, Items);
+      int Top = Height;
+      for (std::size_t Index = 0; Index < Items.size(); ++Index)
+        if (Items[Index].Align == alBottom) Top = std::min(Top, Bounds[Index].Top);
+      return Top;
+    };
+    EXPECT_EQ(HighestBottomItem(Range), 0);
+    if (Range > 0) {
+      EXPECT_LT(HighestBottomItem(Range - 1), 0);
+    }
+  }
 }

@@ -309,10 +309,7 @@ TEST_F(MaskEdit, TextFromOtherProgramsGoesThroughTheCells) {
     ExpectField(C.Field.After, C.Field.SelStartAfter, C.Field.SelLengthAfter);
     EXPECT_EQ(Beeps(), C.Field.Beeps);
   }
-  // Enter factors exactly what the field shows.
-  Headless().Input(*Form->edInput, TSetTextInput{"12"});
-  PressEnter();
-  EXPECT_NE(Appended().find("Число 12 "), std::string::npos) << Appended();
+  // That Enter then factors exactly what the field's edit shows is held end to end (test_outside).
 }
 
 // While the refusal box is open, no way into the main window's controls acts: not keys, characters,

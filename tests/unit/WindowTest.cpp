@@ -221,6 +221,8 @@ TEST_F(Window, ResizingKeepsBannerAndPanelsAndScrollsBelowTheirHeight) {
   EXPECT_EQ(Headless().Bounds(*Form->Panel1), (TRect{0, 359, 500, 41}));
   EXPECT_EQ(Headless().Bounds(*Form->edInput), (TRect{151, 8, 66, 21}));
   EXPECT_EQ(Headless().ScrollRange, 0);
+  Headless().Resize(*Form, 500, 77);
+  EXPECT_EQ(Headless().ScrollRange, 0) << "the panels fit";
   Headless().Resize(*Form, 500, 60);
   EXPECT_EQ(Headless().ScrollRange, 77);
   EXPECT_EQ(Headless().Bounds(*Form->Panel2), (TRect{0, 0, 500, 36}));
@@ -400,13 +402,13 @@ TEST(WindowDefinition, BadRowsAreReportedByName) {
   }
 }
 
-// The field's cells come from its mask, cut to its MaxLength where that is fewer: the cells it
-// shows, what it takes and what Enter reads.
+// The field's cells come from its mask, cut to its MaxLength where that is fewer: what typing fills
+// and how much text from outside it takes.
 TEST(WindowDefinition, TheFieldsCellsComeFromItsMaskAndLength) {
   const struct {
     const char* Mask;
     int MaxLength;
-    const char* Shown; // after typing 123456789012
+    const char* Cells; // after typing 123456789012
   } Cases[] = {
       {"9999999999;1; ", 10, "1234567890"},
       {"9999999999;0; ", 0, "1234567890"},
@@ -428,8 +430,7 @@ TEST(WindowDefinition, TheFieldsCellsComeFromItsMaskAndLength) {
     Form.FocusControl(Field, false);
     for (const char Digit : std::string("123456789012"))
       Headless().TypeChar(Form, static_cast<unsigned char>(Digit));
-    EXPECT_EQ(Field.Text(), Case.Shown);
-    EXPECT_EQ(Headless().Caption(Field), Case.Shown);
+    EXPECT_EQ(Field.Text(), Case.Cells);
     EXPECT_EQ(Headless().Input(Field, TSetTextInput{std::string(Field.Text().size() + 1, '1')}),
               TInputAnswer::Refused)
         << "more text than cells";
