@@ -7,9 +7,10 @@
 # Arguments name test modules or tests (e.g. test_numbers or test_closing.ClosingTest).
 # E2E_ARCH=i686 or x86_64 tests one exe only, E2E_WINE=8 or 10 one Wine only (both together pick one
 # pass); E2E_DISPLAY=:N uses an existing X display; E2E_EXE=path tests another exe.
-# Each pass has its own prefix and X screen, so passes run at once where the machine has the cores:
-# E2E_JOBS passes at a time (default: one per two cores, at most three; 1 runs them one after another
-# with their output here). Passes run at once write build/e2e/pass-WINE-ARCH.log each.
+# Each pass has its own prefix and X screen, so the passes run at once: E2E_JOBS at a time (1 runs
+# them one after another with their output here). A pass mostly waits for the program, so all three
+# run at once even on two cores (measured: no pass slower); an emulated PE32 keeps a core busy, so
+# there the default is one pass per two cores. Passes run at once write build/e2e/pass-WINE-ARCH.log.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,7 +38,8 @@ case "${E2E_WINE:-}" in "" | 8 | 10) ;; *)
   ;;
 esac
 
-jobs=${E2E_JOBS:-$(($(nproc) / 2))}
+if [ ${#pe32_wrapper[@]} -eq 0 ]; then default_jobs=3; else default_jobs=$(($(nproc) / 2)); fi
+jobs=${E2E_JOBS:-$default_jobs}
 [ "$jobs" -ge 1 ] 2>/dev/null || jobs=1
 [ "$jobs" -le 3 ] || jobs=3
 

@@ -8,14 +8,16 @@
 # process may use, at least 4) they run at once, each writing build/test-logs/PART.log, and end with
 # a line each and the summary lines of the fuzz targets, the release and the end-to-end passes. The
 # end-to-end passes run at normal priority, everything else beside them niced, so that the tests'
-# waits see the cores they expect. With fewer cores the parts run one after another, as do the
-# passes and the fuzz targets. Exits non-zero when any part failed.
+# waits see the cores they expect. With fewer cores the parts run one after another (the fuzz targets
+# one per core); scripts/e2e.sh decides how many passes run at once (E2E_JOBS). Exits non-zero when any
+# part failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh || exit 1
 
 cores=${TEST_JOBS:-$(nproc)}
+[ "$cores" -ge 1 ] 2>/dev/null || cores=1
 logs=build/test-logs
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -48,7 +50,7 @@ part_e2e() {
   cmake --preset win64 >/dev/null && cmake --build --preset win64 || return 1
   scripts/check-imports.sh build/win32/Mivo.exe build/win64/Mivo.exe || return 1
   scripts/check-exes.py build/win32/Mivo.exe build/win64/Mivo.exe || return 1
-  E2E_JOBS=$e2e_jobs scripts/e2e.sh
+  scripts/e2e.sh
 }
 parts=(includes unit sanitize fuzz reproducible e2e)
 
@@ -60,7 +62,6 @@ run_part() {
 
 if [ "$cores" -ge 4 ]; then
   fuzz_jobs=3
-  e2e_jobs=$((cores / 2))
   echo "test: $cores cores: the parts run at once; their output: $logs/PART.log"
   for name in "${parts[@]}"; do
     if [ "$name" = e2e ]; then
@@ -71,8 +72,7 @@ if [ "$cores" -ge 4 ]; then
   done
   wait
 else
-  fuzz_jobs=1
-  e2e_jobs=1
+  fuzz_jobs=$cores
   echo "test: $cores cores: the parts run one after another; their output: $logs/PART.log"
   for name in "${parts[@]}"; do
     echo "test: $name"
