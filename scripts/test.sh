@@ -4,13 +4,13 @@
 # checks the exes' imports and that the release is reproducible, and runs the end-to-end tests of the
 # real exe under Wine.
 #
-# The parts are independent; where the machine has the cores (TEST_JOBS, default the cores this
-# process may use, at least 4) they run at once, each writing build/test-logs/PART.log, and end with
-# a line each and the summary lines of the fuzz targets, the release and the end-to-end passes. The
-# end-to-end passes run at normal priority, everything else beside them niced, so that the tests'
-# waits see the cores they expect. With fewer cores the parts run one after another (the fuzz targets
-# one per core); scripts/e2e.sh decides how many passes run at once (E2E_JOBS). Exits non-zero when any
-# part failed.
+# The parts are independent and run at once (on two cores and more: TEST_JOBS, default the cores this
+# process may use), each writing build/test-logs/PART.log, and end with a line each and the summary
+# lines of the fuzz targets, the release and the end-to-end passes. The end-to-end passes run at
+# normal priority, everything else beside them niced, so that the tests' waits see the cores they
+# expect (measured green on two cores, no pass slower than alone). On one core, or with TEST_JOBS=1,
+# the parts run one after another. scripts/e2e.sh decides how many passes run at once (E2E_JOBS).
+# Exits non-zero when any part failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -60,7 +60,7 @@ run_part() {
   echo "$status $((SECONDS - started))" >"$logs/$name.status"
 }
 
-if [ "$cores" -ge 4 ]; then
+if [ "$cores" -ge 2 ]; then
   fuzz_jobs=3
   echo "test: $cores cores: the parts run at once; their output: $logs/PART.log"
   for name in "${parts[@]}"; do
@@ -72,7 +72,7 @@ if [ "$cores" -ge 4 ]; then
   done
   wait
 else
-  fuzz_jobs=$cores
+  fuzz_jobs=1
   echo "test: $cores cores: the parts run one after another; their output: $logs/PART.log"
   for name in "${parts[@]}"; do
     echo "test: $name"
