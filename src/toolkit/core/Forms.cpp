@@ -2,6 +2,7 @@
 #include "Forms.h"
 
 #include "ControlClass.h"
+#include "Counting.h"
 #include "Layout.h"
 #include "SystemServices.h"
 #include "WidgetSet.h"
@@ -282,6 +283,7 @@ void SystemBeep() {
 }
 
 bool TApplication::ModalShowing() const {
+  CountBoxQuestion();
   return SystemServices().ModalShowing();
 }
 

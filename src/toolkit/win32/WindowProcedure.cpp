@@ -7,6 +7,7 @@
 #include "Gdi.h"
 #include "ProgramEdits.h"
 
+#include "core/Counting.h"
 #include "core/SysUtils.h"
 
 #include <algorithm>
@@ -134,6 +135,7 @@ std::optional<LRESULT> SharedRules(TToolkitWindow& Object, HWND Window, UINT Mes
 }
 
 LRESULT CALLBACK WindowProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  const TCountedEntry Counted(Window, Message);
   if (Message == WM_NCCREATE && !TieCreated(Window, LParam)) return WindowObject(Window) ? 0 : FALSE;
   TToolkitWindow* Object = WindowObject(Window);
   if (!Object) return DefaultHandling(Window, Message, WParam, LParam); // before its WM_NCCREATE
