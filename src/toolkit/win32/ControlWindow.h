@@ -21,6 +21,7 @@ public:
   bool ReadsOnly(UINT Message) const override { return FDriver.ReadsOnly(Message); }
   bool TakesCloseRequests() const override { return FDriver.TakesCloseRequests(); }
   bool TakesOutsideText() const override;
+  bool EchoesWrite(UINT Message, LPARAM LParam) const override;
   TControl* Control() const override { return &FControl; }
   std::optional<TAccessibility> Accessibility() const override;
   bool DoDefaultAction() override { return FDriver.DoDefaultAction(FControl, Handle()); }

@@ -2,7 +2,7 @@
 #include "MessageDialog.h"
 
 #include "PendingAppends.h"
-#include "ProgramEdits.h"
+#include "ToolkitWindow.h"
 #include "Unicode.h"
 #include "WindowProcedure.h"
 
@@ -125,7 +125,7 @@ HWND CreateChild(std::vector<std::unique_ptr<TDialogPart>>& Parts, const TDialog
       CreateToolkitWindow(*Parts.back(), Class, Text,
                           {WS_CHILD | WS_VISIBLE | Style, 0, Place.left, Place.top, Place.right - Place.left,
                            Place.bottom - Place.top, Box.Handle(), Id});
-  if (Child) SendOwn(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+  if (Child) WriteWindow(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
   return Child;
 }
 
@@ -136,7 +136,7 @@ bool CreateContents(std::vector<std::unique_ptr<TDialogPart>>& Parts, const TDia
     const HWND Icon = CreateChild(Parts, Box, TextClass, arClient, nullptr, SS_ICON,
                                   {Margin, Margin, Margin + IconSize, Margin + IconSize}, -1, Font);
     if (!Icon) return false;
-    SendOwn(Icon, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, IDI_HAND)), 0);
+    WriteWindow(Icon, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, IDI_HAND)), 0);
   }
   const int TextLeft = Margin + (ErrorIcon ? IconSize + Margin : 0);
   if (!CreateChild(Parts, Box, TextClass, arStaticText, Text.c_str(), SS_LEFT | SS_NOPREFIX,

@@ -2,7 +2,7 @@
 #include "PendingAppends.h"
 
 #include "ControlWindow.h"
-#include "ProgramEdits.h"
+#include "ToolkitWindow.h"
 
 #include <map>
 
@@ -21,9 +21,9 @@ void WriteAppends() {
   for (auto& [Control, Text] : Waiting) {
     const HWND Edit = HandleOf(*Control);
     if (!Edit) continue;
-    const auto Length = static_cast<WPARAM>(::GetWindowTextLengthW(Edit));
-    SendOwn(Edit, EM_SETSEL, Length, static_cast<LPARAM>(Length));
-    SendOwn(Edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Text.c_str()));
+    const auto Length = static_cast<WPARAM>(DefaultHandling(Edit, WM_GETTEXTLENGTH, 0, 0));
+    WriteWindow(Edit, EM_SETSEL, Length, static_cast<LPARAM>(Length));
+    WriteWindow(Edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Text.c_str()));
   }
 }
 

@@ -6,7 +6,7 @@
 #include "ControlWindow.h"
 #include "Gdi.h"
 #include "PendingAppends.h"
-#include "ProgramEdits.h"
+#include "ToolkitWindow.h"
 #include "Unicode.h"
 #include "WindowProcedure.h"
 
@@ -17,9 +17,9 @@ namespace {
 // Whether an edit control's last line is empty, from its length alone: reading the line would cost
 // its whole length, and EM_GETLINE takes the buffer's size in 16 bits.
 bool NativeLastLineEmpty(HWND Edit) {
-  const auto Lines = ::SendMessageW(Edit, EM_GETLINECOUNT, 0, 0);
-  const auto Start = ::SendMessageW(Edit, EM_LINEINDEX, static_cast<WPARAM>(Lines - 1), 0);
-  return ::SendMessageW(Edit, EM_LINELENGTH, static_cast<WPARAM>(Start), 0) == 0;
+  const auto Lines = DefaultHandling(Edit, EM_GETLINECOUNT, 0, 0);
+  const auto Start = DefaultHandling(Edit, EM_LINEINDEX, static_cast<WPARAM>(Lines - 1), 0);
+  return DefaultHandling(Edit, EM_LINELENGTH, static_cast<WPARAM>(Start), 0) == 0;
 }
 
 } // namespace
@@ -27,7 +27,7 @@ bool NativeLastLineEmpty(HWND Edit) {
 // A form's window is owned by the task-bar window, so it has no task-bar button of its own.
 void TWin32WidgetSet::CreateHandle(TControl& Control) {
   const HWND Window = CreateControlWindow(Control, AppWindow());
-  SendOwn(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Control.EffectiveFont())), FALSE);
+  WriteWindow(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Control.EffectiveFont())), FALSE);
   ControlWindowOf(Control)->Driver().Created(Control, Window);
 }
 
@@ -48,19 +48,20 @@ void TWin32WidgetSet::SendToBack(TControl& Control) {
 void TWin32WidgetSet::SetText(TControl& Control, const std::string& Text) {
   DropAppends(Control);
   const std::wstring Wide = Widen(Text);
-  SendOwn(HandleOf(Control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide.c_str()));
+  WriteWindow(HandleOf(Control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide.c_str()));
 }
 
 void TWin32WidgetSet::SetFont(TControl& Control, const TFont& Font) {
-  SendOwn(HandleOf(Control), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Font)), TRUE);
+  WriteWindow(HandleOf(Control), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Font)), TRUE);
 }
 
 // The native text and what waits to be appended to it: the text the control holds once the lines are
 // written.
 std::string TWin32WidgetSet::GetText(const TControl& Control) {
   const HWND Window = HandleOf(Control);
-  std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Window)) + 1, L'\0');
-  Text.resize(static_cast<std::size_t>(::GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
+  std::wstring Text(static_cast<std::size_t>(DefaultHandling(Window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  Text.resize(static_cast<std::size_t>(DefaultHandling(Window, WM_GETTEXT, static_cast<WPARAM>(Text.size()),
+                                                       reinterpret_cast<LPARAM>(Text.data()))));
   return Narrow(Text + WaitingText(Control));
 }
 
@@ -79,7 +80,7 @@ int TWin32WidgetSet::WidthToShow(const TControl& Control, const std::string& Tex
   const HWND Edit = HandleOf(Control);
   const std::wstring Wide = Widen(Text);
   const HDC Dc = ::GetDC(Edit);
-  const HGDIOBJ Old = ::SelectObject(Dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(Edit, WM_GETFONT, 0, 0)));
+  const HGDIOBJ Old = ::SelectObject(Dc, reinterpret_cast<HGDIOBJ>(DefaultHandling(Edit, WM_GETFONT, 0, 0)));
   SIZE Extent{};
   ::GetTextExtentPoint32W(Dc, Wide.c_str(), static_cast<int>(Wide.size()), &Extent);
   ::SelectObject(Dc, Old);
@@ -89,7 +90,7 @@ int TWin32WidgetSet::WidthToShow(const TControl& Control, const std::string& Tex
   RECT Format{};
   ::GetWindowRect(Edit, &Outer);
   ::GetClientRect(Edit, &Client);
-  ::SendMessageW(Edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&Format));
+  DefaultHandling(Edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&Format));
   const int Around = (Outer.right - Outer.left) - (Format.right - Format.left);
   return static_cast<int>(Extent.cx) + Around;
 }

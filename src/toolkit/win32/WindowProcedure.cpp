@@ -5,7 +5,6 @@
 #include "Accessible.h"
 #include "Boundary.h"
 #include "Gdi.h"
-#include "ProgramEdits.h"
 
 #include "core/Counting.h"
 #include "core/SysUtils.h"
@@ -122,15 +121,15 @@ bool PassesWhileHeld(UINT Message) {
 std::optional<LRESULT> SharedRules(TToolkitWindow& Object, HWND Window, UINT Message, WPARAM WParam,
                                    LPARAM LParam) {
   if (!CausedByToolkit(Window, Message)) return 0;
+  if (Object.EchoesWrite(Message, LParam)) return 0;
   // A close request is the window's to decide (a form's brings an open box to the front), or nothing.
   if (Message == WM_CLOSE) return Object.TakesCloseRequests() ? std::nullopt : std::optional<LRESULT>(0);
   if (Message == WM_GETOBJECT)
     if (const LRESULT Answer = AnswerGetObject(Object, WParam, LParam)) return Answer;
-  const bool Own = IsOwnMessage(Window, Message);
-  if (Object.HeldByOpenBox() && !PassesWhileHeld(Message) && !Object.ReadsOnly(Message) && !Own) return 0;
+  if (!PassesWhileHeld(Message) && !Object.ReadsOnly(Message) && Object.HeldByOpenBox()) return 0;
   // A window that receives a WM_SETFOCUS without having the focus was only told so by someone.
   if (Message == WM_SETFOCUS && ::GetFocus() != Window) return 0;
-  if (Message == WM_SETTEXT && !Own && !Object.TakesOutsideText()) return FALSE;
+  if (Message == WM_SETTEXT && !Object.TakesOutsideText()) return FALSE;
   return std::nullopt;
 }
 
