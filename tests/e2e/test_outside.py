@@ -291,6 +291,28 @@ class OutsideTest(ProgramTest):
                 wait_equal(lambda: program.text(memo), memo_before + report(360, (2, 3), (3, 2), (5, 1)), 10,
                            f"the report after a limit of {limit} from outside")
 
+    # A report made while a system modal loop runs (the output area's context menu, which a posted click
+    # of automation does not close) is in the output area at once, as the caption is, not when the menu
+    # closes; and only once.
+    def test_a_report_made_while_the_output_areas_menu_is_open_is_there_at_once(self):
+        program = self.program
+        ok = program.control("TBitBtn", "OK")
+        memo = next(child for child in program.children if child.hwnd == program.memo)
+        expected = program.text(program.memo) + report(12, (2, 2), (3, 1))
+        self.set_field("12")
+        program.right_click_at(*memo.centre)
+        wait_until(lambda: self.probe.top("#32768"), 5, "the output area's context menu")
+        try:
+            self.assertTrue(self.probe.post(ok.parent, WM_COMMAND, 0, ok.hwnd))  # BN_CLICKED from OK
+            wait_equal(lambda: program.text(program.memo), expected, 10, "the report while the menu is open")
+            self.assertTrue(self.probe.top("#32768"), "the menu is still open")
+            self.assertEqual(self.field_text(), BLANK_FIELD)
+        finally:
+            program.press("Escape")
+            wait_until(lambda: not self.probe.top("#32768"), 5, "the menu to close")
+        settle()
+        self.assertEqual(program.text(program.memo), expected)
+
     # The main window is held like its controls while a box is open: its caption stays, and scrolling it
     # from outside moves nothing, then or later (with no range to scroll, nothing ever moves).
     def test_the_main_window_keeps_its_caption_and_layout_while_a_box_is_open(self):

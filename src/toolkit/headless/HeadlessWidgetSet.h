@@ -58,14 +58,22 @@ public:
   int TextReads = 0;
   std::string LastMessageCaption;
 
+  // What a native view holds once its user edited it there (typed into the output area): the native
+  // control's own editing, which this backend does not emulate.
+  void SetNativeText(const TControl& Control, const std::string& Text);
+  // Set while a modal loop of the system runs (a menu's, a window's move), as a test says.
+  bool SystemModalLoop = false;
+
   // The user's actions, delivered as the win32 backend delivers them: each one message of the loop,
-  // entering the core through its door (TControl::Input).
+  // entering the core through its door (TControl::Input). What the core leaves to a native view
+  // changes nothing here.
   TInputAnswer Input(TControl& Control, const TInput& Input);
   // A tap: the key goes down and comes up.
   void PressKey(TForm& Form, TKey Key, TShiftState Shift = {});
   void KeyDown(TForm& Form, TKey Key, TShiftState Shift = {});
   void KeyUp(TForm& Form, TKey Key);
   void TypeChar(TForm& Form, char32_t Char);
+  // Each UTF-8 character of Text typed.
   void TypeText(TForm& Form, const std::string& Text);
   // A mouse click: the focus by the click, then the press.
   void Click(TControl& Control);
@@ -105,7 +113,7 @@ public:
   void ShowError(const std::string& Text, const std::string& Caption) override;
   void Announce(TControl& Control, const std::string& Text) override;
   void BringModalToFront() override { Log.emplace_back("box-to-front"); }
-  bool ModalShowing() const override { return FOpenBoxes > 0; }
+  bool InSystemModalLoop() const override { return SystemModalLoop; }
   // Each user action below is one message of the loop: the report comes once it is over.
   int Run(TForm& MainForm) override;
   void Terminate() override { Log.emplace_back("terminate"); }
@@ -122,7 +130,6 @@ private:
   std::map<const TControl*, TView> FViews;
   std::map<const TControl*, std::vector<const TControl*>> FStacks; // children, top first
   int FNextHandle = 1;
-  int FOpenBoxes = 0; // boxes shown and not yet dismissed, nested ones included
 };
 
 // The headless backend of this process.

@@ -1,7 +1,6 @@
 // TMessageForm: a small modal window of our own, so wrapping, sound and Escape are the same everywhere.
 #include "MessageDialog.h"
 
-#include "PendingAppends.h"
 #include "ToolkitWindow.h"
 #include "Unicode.h"
 #include "WindowProcedure.h"
@@ -213,7 +212,7 @@ void ShowMessageDialog(HWND Owner, HWND Blocked, const std::wstring& Text, const
   bool Quit = false;
   MSG Message{};
   while (!Box.Dismissed) {
-    if (NextMessage(Message) <= 0) {
+    if (::GetMessageW(&Message, nullptr, 0, 0) <= 0) {
       Quit = true;
       break;
     }

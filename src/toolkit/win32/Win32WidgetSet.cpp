@@ -5,7 +5,6 @@
 #include "AppWindow.h"
 #include "ControlWindow.h"
 #include "Gdi.h"
-#include "PendingAppends.h"
 #include "ToolkitWindow.h"
 #include "Unicode.h"
 #include "WindowProcedure.h"
@@ -32,7 +31,6 @@ void TWin32WidgetSet::CreateHandle(TControl& Control) {
 }
 
 void TWin32WidgetSet::DestroyHandle(TControl& Control) {
-  DropAppends(Control);
   DestroyToolkitWindow(HandleOf(Control));
 }
 
@@ -46,7 +44,6 @@ void TWin32WidgetSet::SendToBack(TControl& Control) {
 }
 
 void TWin32WidgetSet::SetText(TControl& Control, const std::string& Text) {
-  DropAppends(Control);
   const std::wstring Wide = Widen(Text);
   WriteWindow(HandleOf(Control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide.c_str()));
 }
@@ -55,24 +52,29 @@ void TWin32WidgetSet::SetFont(TControl& Control, const TFont& Font) {
   WriteWindow(HandleOf(Control), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Font)), TRUE);
 }
 
-// The native text and what waits to be appended to it: the text the control holds once the lines are
-// written.
+// Read from the edit's class directly, not through the window procedure.
 std::string TWin32WidgetSet::GetText(const TControl& Control) {
   const HWND Window = HandleOf(Control);
   std::wstring Text(static_cast<std::size_t>(DefaultHandling(Window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
   Text.resize(static_cast<std::size_t>(DefaultHandling(Window, WM_GETTEXT, static_cast<WPARAM>(Text.size()),
                                                        reinterpret_cast<LPARAM>(Text.data()))));
-  return Narrow(Text + WaitingText(Control));
+  return Narrow(Text);
 }
 
-// Answers from the waiting appends when there are any, so no repaint is forced.
 bool TWin32WidgetSet::LastLineEmpty(const TControl& Control) {
-  if (const auto Last = LastPendingChar(Control)) return *Last == L'\n';
   return NativeLastLineEmpty(HandleOf(Control));
 }
 
+// At the very end of the edit, whatever its caret: EM_SETSEL with the length, not -1, which would keep
+// the caret where the user left it. The edit takes as much as it is given, whatever limit was set on
+// it before: the limit is lifted first.
 void TWin32WidgetSet::AppendText(TControl& Control, const std::string& Text) {
-  QueueAppend(Control, Widen(Text));
+  const HWND Edit = HandleOf(Control);
+  const std::wstring Wide = Widen(Text);
+  WriteWindow(Edit, EM_SETLIMITTEXT, 0, 0);
+  const auto Length = static_cast<WPARAM>(DefaultHandling(Edit, WM_GETTEXTLENGTH, 0, 0));
+  WriteWindow(Edit, EM_SETSEL, Length, static_cast<LPARAM>(Length));
+  WriteWindow(Edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide.c_str()));
 }
 
 // The edit draws its text inside its formatting rectangle, which its margins and frame surround.
@@ -117,8 +119,8 @@ void TWin32WidgetSet::SetScrollRange(TForm& Form, int Range) {
   ::ShowScrollBar(Window, SB_VERT, Range > 0);
 }
 
-// The notification carries the text; after the live-region event a reader asks the control, which
-// answers once the thread waits again, when the appended lines are in it (PendingAppends.h).
+// The notification carries the text; the appended lines are in the control already (the core announces
+// them once they are written), so a reader that asks after the live-region event reads them.
 void TWin32WidgetSet::Announce(TControl& Control, const std::string& Text) {
   AnnounceFrom(HandleOf(Control), Widen(Text));
 }
