@@ -100,6 +100,11 @@ TControlWindow* ControlWindowOf(const TControl& Control) {
   return dynamic_cast<TControlWindow*>(WindowObject(HandleOf(Control)));
 }
 
+TWindowState* WindowStateOf(HWND Window) {
+  const auto* Object = dynamic_cast<const TControlWindow*>(WindowObject(Window));
+  return Object ? Object->State() : nullptr;
+}
+
 TControl* ControlOf(HWND Window) {
   const TToolkitWindow* Object = WindowObject(Window);
   return Object ? Object->Control() : nullptr;

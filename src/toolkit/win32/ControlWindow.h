@@ -12,9 +12,12 @@
 
 class TControlWindow final : public TToolkitWindow {
 public:
-  TControlWindow(TControl& Control, const TWindowDriver& Driver) : FControl(Control), FDriver(Driver) {}
+  TControlWindow(TControl& Control, const TWindowDriver& Driver)
+      : FControl(Control), FDriver(Driver), FState(Driver.NewState()) {}
 
   const TWindowDriver& Driver() const { return FDriver; }
+  // What the driver keeps for this window (TWindowDriver::NewState), or null.
+  TWindowState* State() const { return FState.get(); }
 
   LRESULT Message(UINT Message, WPARAM WParam, LPARAM LParam) override;
   bool HeldByOpenBox() const override;
@@ -36,6 +39,7 @@ private:
 
   TControl& FControl;
   const TWindowDriver& FDriver;
+  const std::unique_ptr<TWindowState> FState;
 };
 
 // Makes the control's window through its class's driver, as a child of its parent's window (a form's:
@@ -43,6 +47,8 @@ private:
 HWND CreateControlWindow(TControl& Control, HWND TopOwner);
 // The control's window object, or null while it has none.
 TControlWindow* ControlWindowOf(const TControl& Control);
+// What the driver of a control's window keeps for it (TWindowDriver::NewState), or null.
+TWindowState* WindowStateOf(HWND Window);
 // The toolkit control behind a native window, or null.
 TControl* ControlOf(HWND Window);
 // The control's window, or null while it has none.

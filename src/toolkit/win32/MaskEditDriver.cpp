@@ -105,9 +105,14 @@ void DragTo(TMaskEdit& Edit, const TPress& Press, int Cell) {
   Deliver(Edit, TExtendToCellInput{Cell == Press.Cell ? Press.Caret : Cell});
 }
 
+// What one number field's window keeps between messages.
+struct TMaskEditState final : TWindowState {
+  TPress Press;
+  wchar_t HighSurrogate = 0; // the first half of a character typed in two units
+};
+
 // A UTF-16 unit typed (WM_CHAR, WM_IME_CHAR): a surrogate pair makes one character.
-void TypeUnit(TMaskEdit& Edit, WPARAM WParam) {
-  static wchar_t HighSurrogate = 0;
+void TypeUnit(TMaskEdit& Edit, wchar_t& HighSurrogate, WPARAM WParam) {
   const auto Unit = static_cast<wchar_t>(WParam);
   if (Unit >= 0xD800 && Unit < 0xDC00) {
     HighSurrogate = Unit;
@@ -144,12 +149,12 @@ void KeepOwnStyle(STYLESTRUCT& Change) {
 // Other programs' ways in are typed keys too: WM_SETTEXT sets the text as the program does,
 // EM_REPLACESEL pastes at the cursor, WM_UNICHAR and WM_IME_CHAR type characters. The answer is the
 // message's result, or none where the edit handles the message itself.
-std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WParam,
-                                       LPARAM LParam) {
-  static TPress Press;
+std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, TMaskEditState& State, HWND Window, UINT Message,
+                                       WPARAM WParam, LPARAM LParam) {
+  TPress& Press = State.Press;
   switch (Message) {
   case WM_CHAR:
-  case WM_IME_CHAR: TypeUnit(Edit, WParam); return 0;
+  case WM_IME_CHAR: TypeUnit(Edit, State.HighSurrogate, WParam); return 0;
   case WM_UNICHAR:
     if (WParam == UNICODE_NOCHAR) return TRUE; // asks whether the window takes WM_UNICHAR
     Deliver(Edit, TCharInput{static_cast<char32_t>(WParam)});
@@ -226,9 +231,11 @@ public:
   TWindowStyle Style(const TControl&) const override {
     return {ChildStyle | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
   }
+  std::unique_ptr<TWindowState> NewState() const override { return std::make_unique<TMaskEditState>(); }
   std::optional<LRESULT> Message(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
                                  LPARAM LParam) const override {
-    return MaskEditMessage(static_cast<TMaskEdit&>(Control), Window, Message, WParam, LParam);
+    auto& State = static_cast<TMaskEditState&>(*WindowStateOf(Window));
+    return MaskEditMessage(static_cast<TMaskEdit&>(Control), State, Window, Message, WParam, LParam);
   }
   bool ReadsOnly(UINT Message) const override { return EditReadsOnly(Message); }
   // The edit selects its text on taking the focus; the field shows its own selection again.

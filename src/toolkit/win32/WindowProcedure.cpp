@@ -162,12 +162,13 @@ BOOL CALLBACK NoteGoing(HWND Child, LPARAM) {
 
 } // namespace
 
+// The name is kept with the class, so that the caller's may go.
 const wchar_t* RegisterToolkitClass(const TWindowClass& Class) {
   static std::map<std::wstring, std::wstring> Registered; // name: base
   const std::wstring Base = Class.Base ? Class.Base : L"";
   if (const auto It = Registered.find(Class.Name); It != Registered.end()) {
     if (It->second != Base) throw Exception("Two window classes of one name on different system classes");
-    return Class.Name;
+    return It->first.c_str();
   }
   WNDCLASSEXW Window{};
   Window.cbSize = sizeof(Window);
@@ -187,8 +188,7 @@ const wchar_t* RegisterToolkitClass(const TWindowClass& Class) {
   const ATOM Atom = ::RegisterClassExW(&Window);
   if (!Atom) ThrowLastError("Cannot register a window class");
   TWindowTies::NoteDefault(Atom, Default);
-  Registered.emplace(Class.Name, Base);
-  return Class.Name;
+  return Registered.emplace(Class.Name, Base).first->first.c_str();
 }
 
 HWND CreateToolkitWindow(TToolkitWindow& Object, const wchar_t* Class, const wchar_t* Text,
