@@ -66,12 +66,10 @@ bool TWin32WidgetSet::LastLineEmpty(const TControl& Control) {
 }
 
 // At the very end of the edit, whatever its caret: EM_SETSEL with the length, not -1, which would keep
-// the caret where the user left it. The edit takes as much as it is given, whatever limit was set on
-// it before: the limit is lifted first.
+// the caret where the user left it. (The edit has no text limit: MemoDriver.cpp.)
 void TWin32WidgetSet::AppendText(TControl& Control, const std::string& Text) {
   const HWND Edit = HandleOf(Control);
   const std::wstring Wide = Widen(Text);
-  WriteWindow(Edit, EM_SETLIMITTEXT, 0, 0);
   const auto Length = static_cast<WPARAM>(DefaultHandling(Edit, WM_GETTEXTLENGTH, 0, 0));
   WriteWindow(Edit, EM_SETSEL, Length, static_cast<LPARAM>(Length));
   WriteWindow(Edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide.c_str()));
