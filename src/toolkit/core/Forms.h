@@ -120,7 +120,9 @@ public:
   // The default error report: the error's text with an error icon; the program goes on.
   void ShowException(const std::exception& Error) noexcept;
   // Runs one event's handling; what escapes it goes to HandleException, so no error leaves the loop.
-  // When the outermost handling returns, the errors kept meanwhile are reported (ReportErrors).
+  // When the outermost handling returns, the lines appended meanwhile reach their views and are
+  // announced (ShowAppended; also when a handling a system modal loop dispatched returns), and the
+  // errors kept meanwhile are reported (ReportErrors).
   void Dispatch(const std::function<void()>& Handling) noexcept;
   // The one path of an error that escaped a handler or a window procedure (null: not a std::exception):
   // its text is kept, never dropped, and reported after the handling that raised it.

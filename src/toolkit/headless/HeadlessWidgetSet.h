@@ -18,8 +18,9 @@ class TWinControl;
 class THeadlessWidgetSet : public TWidgetSet, public TSystemServices {
 public:
   // Every visible effect in order: "beep", "caption:T", "text:NAME:T" (a control's text set),
-  // "append:NAME:T" (text added at the end), "focus:NAME", "msgbox:T", "error:T", "terminate",
-  // "pushed:NAME", "released:NAME", "checked:NAME", "unchecked:NAME", "box-to-front".
+  // "append:NAME:T" (text added at the end, in one edit once the handling is over, as the screen shows it),
+  // "focus:NAME", "msgbox:T", "error:T", "terminate", "pushed:NAME", "released:NAME", "checked:NAME",
+  // "unchecked:NAME", "box-to-front".
   std::vector<std::string> Log;
   // What was announced to assistive technology, as "CONTROL: TEXT".
   std::vector<std::string> Announcements;
