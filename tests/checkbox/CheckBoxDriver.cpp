@@ -4,8 +4,8 @@
 
 #include "CheckBox.h"
 #include "win32/ControlWindow.h"
-#include "win32/ProgramEdits.h"
 #include "win32/SuperclassDriver.h"
+#include "win32/ToolkitWindow.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ public:
   void Created(TControl& Control, HWND Window) const override { ShowState(Control, Window); }
   void ShowState(const TControl& Control, HWND Window) const override {
     const TControlState State = Control.State();
-    SendOwn(Window, BM_SETCHECK, State.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    SendOwn(Window, BM_SETSTATE, State.Pushed, 0);
+    WriteWindow(Window, BM_SETCHECK, State.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    WriteWindow(Window, BM_SETSTATE, State.Pushed, 0);
   }
   bool ReadsOnly(UINT Message) const override { return Message == BM_GETSTATE || Message == BM_GETCHECK; }
   // The parent hears the click.

@@ -31,6 +31,10 @@ SB_LINEDOWN, SB_PAGEDOWN = 1, 3
 EM_SETPASSWORDCHAR = 0x00CC
 EM_SETREADONLY = 0x00CF
 EM_GETPASSWORDCHAR = 0x00D2
+EM_SETLIMITTEXT = 0x00C5  # also EM_LIMITTEXT
+EM_SETMARGINS = 0x00D3
+EM_GETMARGINS = 0x00D4
+EC_LEFTMARGIN, EC_RIGHTMARGIN = 0x1, 0x2
 ES_PASSWORD, ES_READONLY = 0x0020, 0x0800
 ROLE_PUSHBUTTON = 0x2B
 
@@ -263,16 +267,16 @@ class OutsideTest(ProgramTest):
         wait_equal(lambda: program.text(program.memo), INITIAL_MEMO + report(123, (3, 1), (41, 1)), 10,
                    "Enter still reports, and does not close")
 
-    # The program's own message to one of its windows is believed for that window and that message
-    # alone: another text arriving while it is on its way (sent from inside the program's thread, as a
-    # hook does, just before the window has the program's own) is refused like any other.
+    # A text arriving while the program writes one of its windows (sent from inside the program's thread,
+    # as a hook does, while the edit it writes tells its parent of the change) is refused like any other.
     def test_a_text_sent_during_the_programs_own_edit_is_refused(self):
         program = self.program
         prompt = program.control("TLabel", "Введите натуральное число:")
         ok = program.control("TBitBtn", "OK")
         title = program.info().text
-        typed = ("the field showing a typed digit", program.field, WM_SETTEXT, "1")
-        reported = ("the report appended", program.memo, EM_REPLACESEL, "12")
+        field_panel = program.control("TMaskEdit").parent
+        typed = ("the field showing a typed digit", field_panel, WM_COMMAND, "1")
+        reported = ("the report appended", program.hwnd, WM_COMMAND, "12")
         cases = [(typed, "the prompt", prompt.hwnd, prompt.text), (typed, "the main window", program.hwnd, title),
                  (reported, "OK", ok.hwnd, "OK"), (reported, "the main window", program.hwnd, title)]
         for (edit, watched, message, digits), name, target, text in cases:
@@ -283,15 +287,61 @@ class OutsideTest(ProgramTest):
                 try:
                     program.type(digits)
                     wait_equal(self.field_text, digits.ljust(10), 5, "the typed field")
-                    if watched == program.memo:
+                    if watched == program.hwnd:
                         program.press("Return")
                         wait_equal(lambda: program.text(program.memo), memo_before + report(12, (2, 2), (3, 1)),
                                    10, "the report")
                 finally:
                     happened, answer = self.probe.intruded()
-                self.assertTrue(happened, "the program's own message was seen")
+                self.assertTrue(happened, "the edit's notice of the program's own change was seen")
                 self.assertEqual(answer, 0, "refused")
                 self.assertEqual(program.text(target), text)
+
+    # What another program sets on a native edit that would show something else than the program
+    # decided is refused: a text limit on the output area (appending never fails, so the next report
+    # arrives whole), margins on the number field (its cells stay where they were, all ten visible).
+    def test_margins_set_from_outside_move_no_cell(self):
+        field = self.program.field
+        self.set_field("1234567890")
+        cells = [self.probe.char_position(field, index) for index in (0, 9)]
+        margins = self.probe.send(field, EM_GETMARGINS)
+        self.probe.send(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 40 | (40 << 16))
+        self.assertEqual([self.probe.char_position(field, index) for index in (0, 9)], cells)
+        self.assertEqual(self.probe.send(field, EM_GETMARGINS), margins)
+
+    def test_a_text_limit_set_from_outside_loses_no_report(self):
+        program = self.program
+        memo = program.memo
+        for limit in (5, 1):
+            with self.subTest(limit=limit):
+                memo_before = program.text(memo)
+                self.probe.send(memo, EM_SETLIMITTEXT, limit)
+                self.set_field("360")
+                program.press("Return")
+                wait_equal(lambda: program.text(memo), memo_before + report(360, (2, 3), (3, 2), (5, 1)), 10,
+                           f"the report after a limit of {limit} from outside")
+
+    # A report made while a system modal loop runs (the output area's context menu, which a posted click
+    # of automation does not close) is in the output area at once, as the caption is, not when the menu
+    # closes; and only once.
+    def test_a_report_made_while_the_output_areas_menu_is_open_is_there_at_once(self):
+        program = self.program
+        ok = program.control("TBitBtn", "OK")
+        memo = next(child for child in program.children if child.hwnd == program.memo)
+        expected = program.text(program.memo) + report(12, (2, 2), (3, 1))
+        self.set_field("12")
+        program.right_click_at(*memo.centre)
+        wait_until(lambda: self.probe.top("#32768"), 5, "the output area's context menu")
+        try:
+            self.assertTrue(self.probe.post(ok.parent, WM_COMMAND, 0, ok.hwnd))  # BN_CLICKED from OK
+            wait_equal(lambda: program.text(program.memo), expected, 10, "the report while the menu is open")
+            self.assertTrue(self.probe.top("#32768"), "the menu is still open")
+            self.assertEqual(self.field_text(), BLANK_FIELD)
+        finally:
+            program.press("Escape")
+            wait_until(lambda: not self.probe.top("#32768"), 5, "the menu to close")
+        settle()
+        self.assertEqual(program.text(program.memo), expected)
 
     # The main window is held like its controls while a box is open: its caption stays, and scrolling it
     # from outside moves nothing, then or later (with no range to scroll, nothing ever moves).

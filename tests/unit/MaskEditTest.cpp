@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -317,7 +318,9 @@ TEST_F(MaskEdit, TextFromOtherProgramsGoesThroughTheCells) {
 TEST_F(MaskEdit, NothingActsWhileABoxIsOpen) {
   TLog DuringBox;
   std::string CellsDuringBox;
+  bool Inside = false; // a second box acts no more, so that a lost rule fails instead of recursing
   Headless().OnMessageBox = [&](const std::string&) {
+    if (std::exchange(Inside, true)) return;
     const std::size_t Before = Log().size();
     TMaskEdit& Field = *Form->edInput;
     Headless().Clipboard = "1";
@@ -330,6 +333,7 @@ TEST_F(MaskEdit, NothingActsWhileABoxIsOpen) {
     Headless().Click(*Form->mmOutput);
     CellsDuringBox = Field.Text();
     DuringBox.assign(Log().begin() + static_cast<std::ptrdiff_t>(Before), Log().end());
+    Inside = false;
   };
   Type("9999999999");
   PressEnter();

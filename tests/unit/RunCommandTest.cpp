@@ -2,6 +2,7 @@
 #include "FactorOracle.h"
 #include "ProgramFixture.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -17,22 +18,16 @@ using TLog = std::vector<std::string>;
 const std::string Blank(10, ' ');
 const TLog Refused = {"beep", "msgbox:" + Refusal, "text:edInput:" + Blank};
 
-std::string Appending(const std::string& Line) {
-  return "append:mmOutput:" + Line + "\r\n";
+std::string Appending(const std::string& Lines) {
+  return "append:mmOutput:" + Lines;
 }
 
-// A report's effects in order: the empty line and the header, the busy caption, one line per prime
-// power, the title back, the beep, the field cleared. FactorLines are joined by line breaks.
+// A report's effects in order, as the screen shows them: the busy caption and the title back, the
+// beep, the field cleared, and, once the command's handling is over, the whole report in one edit: the
+// empty line, the header and one line per prime power (FactorLines, each ended by a line break).
 TLog Report(const std::string& Value, const std::string& FactorLines) {
-  TLog Effects = {Appending(""), Appending("Число " + Value + " разлагается на множители :"),
-                  "caption:Thinking..."};
-  for (std::size_t Start = 0; Start < FactorLines.size();) {
-    const std::size_t End = FactorLines.find("\r\n", Start);
-    Effects.push_back(Appending(FactorLines.substr(Start, End - Start)));
-    Start = End + 2;
-  }
-  Effects.insert(Effects.end(), {"caption:" + Title, "beep", "text:edInput:" + Blank});
-  return Effects;
+  return {"caption:Thinking...", "caption:" + Title, "beep", "text:edInput:" + Blank,
+          Appending(Header(Value) + FactorLines)};
 }
 
 // What the output area gains: the appended texts in order.
@@ -54,8 +49,8 @@ const TRunCase RunCases[] = {
     {"00", {"text:edInput:" + Blank}},
     {"0000000000", {"text:edInput:" + Blank}},
     {"1",
-     {Appending(""), Appending("Число 1 не имеет простых множителей!"), "caption:" + Title, "beep",
-      "text:edInput:" + Blank}},
+     {"caption:" + Title, "beep", "text:edInput:" + Blank,
+      Appending("\r\nЧисло 1 не имеет простых множителей!\r\n")}},
     {"0012", Report("12", "2 в степени 2\r\n3 в степени 1\r\n")},
     {"7", Report("7", "7 в степени 1\r\n")},
     {"360", Report("360", "2 в степени 3\r\n3 в степени 2\r\n5 в степени 1\r\n")},
@@ -138,14 +133,59 @@ TEST_F(RunCommand, TwoCommandsAppendTwoBlocks) {
             Header("6") + "2 в степени 1\r\n3 в степени 1\r\n" + Header("9") + "3 в степени 2\r\n");
 }
 
-// Text typed at the end of the output area is only ended by the empty line.
+// Text its user typed at the end of the output area (in the native edit) is only ended by the empty line.
 TEST_F(RunCommand, OpenLastLineIsEndedNotSkipped) {
-  Headless().Click(*Form->mmOutput);
-  Headless().TypeText(*Form, "note");
-  Headless().Click(*Form->edInput);
+  Headless().SetNativeText(*Form->mmOutput, Headless().Caption(*Form->mmOutput) + "note");
   Type("4");
   PressEnter();
   EXPECT_EQ(Appended(), "note\r\nЧисло 4 разлагается на множители :\r\n2 в степени 2\r\n");
+}
+
+// The lines of a report wait in one place until the handling that appended them is over: the
+// outermost, or one that a modal loop of the system (the output area's context menu, a window's move)
+// dispatched, which would otherwise hold them until it ends. Then they reach the output area in one
+// edit, and only then is the reader told.
+TEST_F(RunCommand, AReportReachesTheOutputAreaOnceItsHandlingIsOver) {
+  const std::string Lines = Header("6") + "2 в степени 1\r\n3 в степени 1\r\n";
+  for (const bool SystemLoop : {false, true}) {
+    SCOPED_TRACE(SystemLoop ? "inside a system modal loop" : "inside another handling");
+    Start();
+    Form->mmOutput->LiveRegion = true;
+    Type("6");
+    std::vector<std::string> AfterClick;
+    std::vector<std::string> AnnouncedAfterClick;
+    Application->Dispatch([&] {
+      Headless().SystemModalLoop = SystemLoop;
+      Log().clear();
+      Headless().Click(*Form->bbRun);
+      AfterClick = Log();
+      AnnouncedAfterClick = Headless().Announcements;
+      Headless().SystemModalLoop = false;
+    });
+    if (SystemLoop) {
+      EXPECT_EQ(AfterClick.back(), Appending(Lines));
+      EXPECT_EQ(AnnouncedAfterClick.size(), 1u);
+    } else {
+      EXPECT_EQ(std::count(AfterClick.begin(), AfterClick.end(), Appending(Lines)), 0);
+      EXPECT_TRUE(AnnouncedAfterClick.empty()) << "nobody is told of lines not there yet";
+    }
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), Appending(Lines)), 1) << "one edit, once";
+    EXPECT_EQ(Headless().Announcements.size(), 1u);
+    EXPECT_EQ(Appended(), Lines);
+  }
+}
+
+// Lines appended before a box opens in the same handling are in the output area while the box is open.
+TEST_F(RunCommand, LinesAppendedBeforeABoxAreShownUnderIt) {
+  std::string ShownUnderBox;
+  Headless().OnMessageBox = [&](const std::string&) { ShownUnderBox = Headless().Caption(*Form->mmOutput); };
+  Log().clear();
+  Application->Dispatch([&] {
+    Form->mmOutput->AppendLine("before the box");
+    Application->MessageBox("a box");
+  });
+  EXPECT_EQ(ShownUnderBox, InitialOutput + "before the box\r\n");
+  EXPECT_EQ(Log(), (TLog{Appending("before the box\r\n"), "msgbox:a box"}));
 }
 
 // Factor lines agree with the oracle over small numbers and a spread of large ones.

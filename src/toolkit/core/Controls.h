@@ -110,8 +110,9 @@ public:
   virtual std::string AccessibleValue() const { return {}; }
   // Tells assistive technology a sentence from this control; a live region describes itself by the last.
   void Announce(const std::string& Text);
-  // Announces what was appended since the last announcement, for controls that are appended to.
-  virtual void AnnounceAppended() {}
+  // Writes what waits to be appended to the control's view, in one edit, then announces it (a live
+  // region's); for controls that are appended to. The application calls it when a handling is over.
+  virtual void ShowAppended() {}
 
 protected:
   friend class TForm; // routes the keys its own Input accepted to its controls, and mnemonics
@@ -161,9 +162,6 @@ public:
   virtual bool TakesDefaultFrame() const { return false; }
   // Whether the control types text, so that a bare letter is a character for it, not a mnemonic.
   virtual bool TypesText() const { return false; }
-  // Whether the keys and characters the control leaves edit its native view's text (a memo's
-  // native edit breaks lines and types), rather than nothing.
-  virtual bool ViewEditsText() const { return false; }
   // Called when the control receives the focus; ByMouse tells a click from Tab or the program.
   virtual void DoEnter(bool /*ByMouse*/) {}
   virtual void DoExit() {}

@@ -2,6 +2,7 @@
 #include "Forms.h"
 
 #include "ControlClass.h"
+#include "Counting.h"
 #include "Layout.h"
 #include "SystemServices.h"
 #include "WidgetSet.h"
@@ -80,9 +81,9 @@ void TForm::Announce(const std::string& Text) {
     if (Control->LiveRegion) return Control->Announce(Text);
 }
 
-void TForm::AnnounceAppended() {
+void TForm::ShowAppended() {
   for (const auto& Control : FOwned)
-    if (Control->LiveRegion) Control->AnnounceAppended();
+    Control->ShowAppended();
 }
 
 void TForm::PlaceForFirstShow() {
@@ -281,37 +282,75 @@ void SystemBeep() {
 }
 
 bool TApplication::ModalShowing() const {
-  return SystemServices().ModalShowing();
+  CountBoxQuestion();
+  return FOpenBoxes > 0;
+}
+
+namespace {
+
+// A box is open from its showing until it is answered, also when what acts meanwhile throws.
+class TOpenBox {
+public:
+  explicit TOpenBox(int& Count) : FCount(++Count) {}
+  ~TOpenBox() { --FCount; }
+  TOpenBox(const TOpenBox&) = delete;
+  TOpenBox& operator=(const TOpenBox&) = delete;
+
+private:
+  int& FCount;
+};
+
+} // namespace
+
+// The lines a handling appended are in the output area before a box opens over it.
+void TApplication::OpenBox(const std::string& Text, bool Error) {
+  ShowAppended();
+  const TOpenBox Open(FOpenBoxes);
+  if (Error)
+    SystemServices().ShowError(Text, FTitle);
+  else
+    SystemServices().MessageBox(Text, FTitle);
+}
+
+void TApplication::ShowAppended() {
+  for (const auto& Form : FForms)
+    Form->ShowAppended();
 }
 
 // The box's text is also announced, so that a screen reader says it even where boxes are not read.
 void TApplication::MessageBox(const std::string& Text) {
   if (FMainForm) FMainForm->Announce(Text);
-  SystemServices().MessageBox(Text, FTitle);
+  OpenBox(Text, false);
 }
 
 // The report itself may fail (out of memory for its text): the program then goes on without it.
 void TApplication::ShowException(const std::exception& Error) noexcept {
   try {
-    SystemServices().ShowError(Error.what(), FTitle);
+    OpenBox(Error.what(), true);
   } catch (...) {
     SystemServices().Beep();
   }
 }
 
-// A report appended during the event is announced once the event's handling is over; the errors
-// it raised are reported once the outermost handling is.
+// What a handling appended reaches the views in one edit, and is then announced, once the outermost
+// handling is over, or once a handling that a modal loop of the system dispatched is (that loop, a
+// menu's or a window's move, would hold the lines until it ends); the errors it raised are reported
+// once the outermost handling is over.
 void TApplication::Dispatch(const std::function<void()>& Handling) noexcept {
   ++FDispatching;
-  try {
-    Handling();
-    for (const auto& Form : FForms)
-      Form->AnnounceAppended();
-  } catch (const std::exception& Error) {
-    HandleException(&Error);
-  } catch (...) {
-    HandleException(nullptr);
-  }
+  const auto Guard = [this](const auto& Step) noexcept {
+    try {
+      Step();
+    } catch (const std::exception& Error) {
+      HandleException(&Error);
+    } catch (...) {
+      HandleException(nullptr);
+    }
+  };
+  Guard(Handling);
+  Guard([this] {
+    if (FDispatching == 1 || SystemServices().InSystemModalLoop()) ShowAppended();
+  });
   --FDispatching;
   ReportErrors();
 }
@@ -336,7 +375,7 @@ void TApplication::ReportErrors() noexcept {
       FErrors.pop_front();
     }
     try {
-      SystemServices().ShowError(Text, FTitle);
+      OpenBox(Text, true);
     } catch (...) {
       SystemServices().Beep(); // nothing is left to report with; the program goes on
     }

@@ -63,7 +63,7 @@ public:
   // Tells assistive technology a sentence through the form's live region, if it has one.
   void Announce(const std::string& Text);
   // Announces what was appended to the form's live regions since their last announcement.
-  void AnnounceAppended() override;
+  void ShowAppended() override;
 
   // Entry points for the backend (input enters by Input).
   void DoActivate();
@@ -114,12 +114,15 @@ public:
   bool Terminated() const { return FTerminated; }
 
   void MessageBox(const std::string& Text);
-  // Whether a modal box (a message or an error report) is open, as the platform that shows it knows.
+  // Whether a modal box (a message or an error report) is open: the chain of boxes the application
+  // opened and that are not answered yet, nested ones included.
   bool ModalShowing() const;
   // The default error report: the error's text with an error icon; the program goes on.
   void ShowException(const std::exception& Error) noexcept;
   // Runs one event's handling; what escapes it goes to HandleException, so no error leaves the loop.
-  // When the outermost handling returns, the errors kept meanwhile are reported (ReportErrors).
+  // When the outermost handling returns, the lines appended meanwhile reach their views and are
+  // announced (ShowAppended; also when a handling a system modal loop dispatched returns), and the
+  // errors kept meanwhile are reported (ReportErrors).
   void Dispatch(const std::function<void()>& Handling) noexcept;
   // The one path of an error that escaped a handler or a window procedure (null: not a std::exception):
   // its text is kept, never dropped, and reported after the handling that raised it.
@@ -132,6 +135,11 @@ public:
 
 private:
   void AdoptForm(std::unique_ptr<TForm> Form);
+  // Opens a box (an error report with its icon, or a message) and returns once it is answered; what
+  // waits to be appended is in its views first.
+  void OpenBox(const std::string& Text, bool Error);
+  // What every form's controls have waiting reaches their views (TControl::ShowAppended).
+  void ShowAppended();
 
   std::string FTitle;
   std::vector<std::unique_ptr<TForm>> FForms;
@@ -141,6 +149,7 @@ private:
   bool FErrorTextLost = false; // an error kept without its text: out of memory
   int FDispatching = 0;
   bool FReporting = false;
+  int FOpenBoxes = 0;
 };
 
 extern TApplication* Application;

@@ -89,6 +89,7 @@ void TMaskEdit::DoEnter(bool ByMouse) {
 // A font wider than the one the field was designed with would hide a cell of ten digits, and Home
 // would not bring it back: the field grows to the right instead. Digits may differ in width.
 void TMaskEdit::DoCreated() {
+  FShown = FModel.Text(); // a window is made showing its control's text
   int Needed = 0;
   for (char Digit = '0'; Digit <= '9'; ++Digit)
     Needed = std::max(Needed, WidgetSet().WidthToShow(*this, std::string(FModel.Text().size(), Digit)));
@@ -196,12 +197,20 @@ bool TMaskEdit::SetTextFromOutside(const std::string& Text) {
   return true;
 }
 
-// The text is sent only when it changed: a native edit repaints and notifies on every set.
+// The text is written only when it differs from what the view was last given (a native edit repaints
+// and notifies on every set); the view is never read back.
 void TMaskEdit::UpdateView() {
   if (!Handle()) return;
-  if (const std::string Cells = FModel.Text(); WidgetSet().GetText(*this) != Cells)
+  if (std::string Cells = FModel.Text(); Cells != FShown) {
     WidgetSet().SetText(*this, Cells);
+    FShown = std::move(Cells);
+  }
   WidgetSet().ShowState(*this);
+}
+
+void TMaskEdit::DoViewChanged() {
+  FShown.reset();
+  UpdateView();
 }
 
 namespace {

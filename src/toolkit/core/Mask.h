@@ -4,6 +4,8 @@
 #include "Controls.h"
 #include "MaskModel.h"
 
+#include <optional>
+
 struct TControlClass;
 
 // Where each input is handled, as a Windows edit does it, so the native view never edits by itself:
@@ -52,7 +54,7 @@ public:
   std::string AccessibleValue() const override;
 
   // Called by the backend when the native view's text changed by itself: the cells are shown again.
-  void DoViewChanged() { UpdateView(); }
+  void DoViewChanged();
   // Whether an undo command would change anything, for the context menu.
   bool CanUndo() const { return FModel.CanRestore(); }
 
@@ -81,6 +83,8 @@ private:
   // Shows the model's cells and highlight in the native view.
   void UpdateView();
   void ShapeCells();
+  // The cells the native view was last given: the view is written only when they change, never read.
+  std::optional<std::string> FShown;
 
   std::string FEditMask;
   int FMaskCells = 10;

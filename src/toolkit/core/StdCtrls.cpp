@@ -62,14 +62,27 @@ TMemo::TMemo(std::string Name) : TWinControl(std::move(Name)) {
 }
 
 std::string TMemo::Text() const {
-  return Handle() ? WidgetSet().GetText(*this) : FText;
+  return Handle() ? WidgetSet().GetText(*this) + FWaiting : FText;
 }
 
+void TMemo::SetText(const std::string& Text) {
+  FWaiting.clear();
+  TWinControl::SetText(Text);
+}
+
+// Whether the last line is open is answered by what waits, when anything does: the view is asked only
+// before the first line of a handling.
 void TMemo::AppendLine(const std::string& Line) {
-  const bool LineOpen = Handle() ? !WidgetSet().LastLineEmpty(*this) : !FText.empty() && FText.back() != '\n';
+  bool LineOpen = false;
+  if (!FWaiting.empty())
+    LineOpen = FWaiting.back() != '\n';
+  else if (Handle())
+    LineOpen = !WidgetSet().LastLineEmpty(*this);
+  else
+    LineOpen = !FText.empty() && FText.back() != '\n';
   const std::string Addition = LineOpen ? std::string(sLineBreak) + Line : Line + std::string(sLineBreak);
   if (Handle())
-    WidgetSet().AppendText(*this, Addition);
+    FWaiting += Addition;
   else
     FText += Addition;
   if (LiveRegion && !Line.empty()) FAppended.push_back(Line);
@@ -91,7 +104,12 @@ void TLabel::KeepGapTo(TControl& Named, const TRect& Before) {
     Named.SetBounds({Own.Right() + Gap, Other.Top, Other.Width, Other.Height});
 }
 
-void TMemo::AnnounceAppended() {
+void TMemo::ShowAppended() {
+  if (!FWaiting.empty() && Handle()) {
+    const std::string Lines = std::move(FWaiting);
+    FWaiting.clear();
+    WidgetSet().AppendText(*this, Lines);
+  }
   if (FAppended.empty()) return;
   std::string Sentence = FAppended.front();
   for (std::size_t Index = 1; Index < FAppended.size(); ++Index)

@@ -42,22 +42,26 @@ public:
   TScrollStyle ScrollBars = ssNone;
   bool WordWrap = true;
 
+  // The view's text (its user edits it) and what waits to be appended to it.
   std::string Text() const override;
-  // Appends one line at the very end: after the text's last line break, or after a new one.
+  // The program's text: what waited to be appended goes.
+  void SetText(const std::string& Text) override;
+  // Appends one line at the very end: after the text's last line break, or after a new one. The lines
+  // wait here, the one place they wait, until the handling is over (ShowAppended).
   void AppendLine(const std::string& Line);
-  // A live region announces the lines appended since the last announcement as one sentence: the
-  // first line, then the others joined by commas; empty lines are left out.
-  void AnnounceAppended() override;
+  // Writes the waiting lines to the view in one edit; then a live region announces them as one
+  // sentence: the first line, then the others joined by commas; empty lines are left out.
+  void ShowAppended() override;
   TAccessibility Accessibility() const override;
   std::string AccessibleValue() const override { return Text(); }
   bool TypesText() const override { return true; }
-  bool ViewEditsText() const override { return true; }
 
   // The memo keeps every key for its native edit but Tab and Alt combinations: Enter breaks a line
   // there instead of pressing the default button.
   bool ClaimsKey(TKey Key, TShiftState Shift) const override;
 
 private:
+  std::string FWaiting;
   std::vector<std::string> FAppended;
 };
 

@@ -36,9 +36,9 @@ public:
   virtual void ShowError(const std::string& Text, const std::string& Caption) = 0;
   // Brings the open modal box to the front and gives it the focus.
   virtual void BringModalToFront() = 0;
-  // Whether a modal box is open now: what the core asks (TForm::AcceptsInput) before any input acts.
-  // The win32 backend's box and task-bar window ask the main window's native enabled state instead.
-  virtual bool ModalShowing() const = 0;
+  // Whether a modal loop of the system runs now (a menu's, a window's move or sizing), dispatching the
+  // messages that arrive meanwhile inside the handling that started it.
+  virtual bool InSystemModalLoop() const = 0;
 
   // Shows the main form and dispatches events, each through Application->Dispatch, until the
   // application is terminated; returns the exit code.

@@ -23,13 +23,12 @@ public:
   virtual void SetText(TControl& Control, const std::string& Text) = 0;
   // The font a control's window draws its text in, from now on.
   virtual void SetFont(TControl& Control, const TFont& Font) = 0;
-  // The text the control's window holds now, with what was appended to it but is not shown yet (the
-  // win32 backend's pending appends): the memo's, which its user edits; the number field's view, which
-  // the field compares with its cells. Other controls answer from the core.
+  // The text the control's window holds now: the memo's, which its user edits. Every other control's
+  // text is the core's, which never reads its views back.
   virtual std::string GetText(const TControl& Control) = 0;
   // True when such a text has nothing after its last line break, or is empty; at any length.
   virtual bool LastLineEmpty(const TControl& Control) = 0;
-  // Adds Text at the very end of an editable text, whatever its caret or selection.
+  // Adds Text at the very end of an editable text in one edit, whatever its caret or selection.
   virtual void AppendText(TControl& Control, const std::string& Text) = 0;
   // The outer width an edit view needs to show Text whole in its own font.
   virtual int WidthToShow(const TControl& Control, const std::string& Text) = 0;

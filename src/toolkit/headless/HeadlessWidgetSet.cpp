@@ -202,31 +202,13 @@ std::string THeadlessWidgetSet::LowerCase(const std::string& Text) {
   return Lower;
 }
 
-namespace {
-
-// A box is open from its showing until it is dismissed, also when what acts meanwhile throws.
-class TOpenBox {
-public:
-  explicit TOpenBox(int& Count) : FCount(++Count) {}
-  ~TOpenBox() { --FCount; }
-  TOpenBox(const TOpenBox&) = delete;
-  TOpenBox& operator=(const TOpenBox&) = delete;
-
-private:
-  int& FCount;
-};
-
-} // namespace
-
 void THeadlessWidgetSet::MessageBox(const std::string& Text, const std::string& Caption) {
-  const TOpenBox Open(FOpenBoxes);
   Log.push_back("msgbox:" + Text);
   LastMessageCaption = Caption;
   if (OnMessageBox) OnMessageBox(Text);
 }
 
 void THeadlessWidgetSet::ShowError(const std::string& Text, const std::string& Caption) {
-  const TOpenBox Open(FOpenBoxes);
   Log.push_back("error:" + Text);
   LastMessageCaption = Caption;
   if (OnError) OnError(Text);
@@ -260,24 +242,25 @@ void THeadlessWidgetSet::KeyUp(TForm& Form, TKey Key) {
   Input(Form, TKeyUpInput{Key});
 }
 
-// A key the form leaves goes to the native view: a view that edits text breaks the line at Enter.
 void THeadlessWidgetSet::KeyDown(TForm& Form, TKey Key, TShiftState Shift) {
-  if (Input(Form, TKeyDownInput{Key, Shift}) != TInputAnswer::Left) return;
-  if (Key == vkReturn && Form.ActiveControl() && Form.ActiveControl()->ViewEditsText())
-    FViews[Form.ActiveControl()].Text += sLineBreak;
+  Input(Form, TKeyDownInput{Key, Shift});
 }
 
-// The character goes to the focused control's window; one its control leaves, a view that edits text
-// types at its end.
+// The character goes to the focused control's window.
 void THeadlessWidgetSet::TypeChar(TForm& Form, char32_t Char) {
-  TWinControl* Target = Form.ActiveControl();
-  if (!Target || Input(*Target, TCharInput{Char}) != TInputAnswer::Left) return;
-  if (Target->ViewEditsText() && Char < 0x80) FViews[Target].Text += static_cast<char>(Char);
+  if (TWinControl* Target = Form.ActiveControl()) Input(*Target, TCharInput{Char});
 }
 
 void THeadlessWidgetSet::TypeText(TForm& Form, const std::string& Text) {
-  for (const char Char : Text)
-    TypeChar(Form, static_cast<unsigned char>(Char));
+  for (std::size_t Index = 0; Index < Text.size();) {
+    const std::size_t Length = Utf8CharLength(Text, Index);
+    TypeChar(Form, DecodeUtf8(std::string_view(Text).substr(Index, Length)));
+    Index += Length;
+  }
+}
+
+void THeadlessWidgetSet::SetNativeText(const TControl& Control, const std::string& Text) {
+  FViews[&Control].Text = Text;
 }
 
 void THeadlessWidgetSet::Click(TControl& Control) {

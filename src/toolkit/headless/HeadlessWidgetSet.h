@@ -19,8 +19,9 @@ class TWinControl;
 class THeadlessWidgetSet : public TWidgetSet, public TSystemServices {
 public:
   // These effects in order: "beep", "caption:T", "text:NAME:T" (a control's text set),
-  // "append:NAME:T" (text added at the end), "focus:NAME", "msgbox:T", "error:T", "terminate",
-  // "pushed:NAME", "released:NAME", "checked:NAME", "unchecked:NAME", "box-to-front".
+  // "append:NAME:T" (text added at the end, in one edit once the handling is over, as the screen shows it),
+  // "focus:NAME", "msgbox:T", "error:T", "terminate", "pushed:NAME", "released:NAME", "checked:NAME",
+  // "unchecked:NAME", "box-to-front".
   std::vector<std::string> Log;
   // What was announced to assistive technology, as "CONTROL: TEXT".
   std::vector<std::string> Announcements;
@@ -59,16 +60,23 @@ public:
   int TextReads = 0;
   std::string LastMessageCaption;
 
+  // What a native view holds once its user edited it there (typed into the output area): the native
+  // control's own editing, which this backend does not emulate.
+  void SetNativeText(const TControl& Control, const std::string& Text);
+  // Set while a modal loop of the system runs (a menu's, a window's move), as a test says.
+  bool SystemModalLoop = false;
+
   // The user's actions, each one handling of the application (TApplication::Dispatch), entering the
-  // core through TControl::Input. Of what a native view does with what the core leaves, only a memo's
-  // typing is imitated (a character at its end, a line break at Enter); keys are not translated into
-  // characters (a test types them), and the rules every native window shares are not imitated.
+  // core through TControl::Input. What the core leaves to a native view changes nothing here: keys are
+  // not translated into characters (a test types them), and the rules every native window shares are
+  // not imitated.
   TInputAnswer Input(TControl& Control, const TInput& Input);
   // A tap: the key goes down and comes up.
   void PressKey(TForm& Form, TKey Key, TShiftState Shift = {});
   void KeyDown(TForm& Form, TKey Key, TShiftState Shift = {});
   void KeyUp(TForm& Form, TKey Key);
   void TypeChar(TForm& Form, char32_t Char);
+  // Each UTF-8 character of Text typed.
   void TypeText(TForm& Form, const std::string& Text);
   // A mouse click: the focus by the click, then the press.
   void Click(TControl& Control);
@@ -108,7 +116,7 @@ public:
   void ShowError(const std::string& Text, const std::string& Caption) override;
   void Announce(TControl& Control, const std::string& Text) override;
   void BringModalToFront() override { Log.emplace_back("box-to-front"); }
-  bool ModalShowing() const override { return FOpenBoxes > 0; }
+  bool InSystemModalLoop() const override { return SystemModalLoop; }
   // Each user action below is one message of the loop: the report comes once it is over.
   int Run(TForm& MainForm) override;
   void Terminate() override { Log.emplace_back("terminate"); }
@@ -125,7 +133,6 @@ private:
   std::map<const TControl*, TView> FViews;
   std::map<const TControl*, std::vector<const TControl*>> FStacks; // children, top first
   int FNextHandle = 1;
-  int FOpenBoxes = 0; // boxes shown and not yet dismissed, nested ones included
 };
 
 // The headless backend of this process.

@@ -5,8 +5,8 @@
 #include "ControlWindow.h"
 #include "Gdi.h"
 #include "MessageDialog.h"
-#include "ProgramEdits.h"
 #include "ReaderLibraries.h"
+#include "ToolkitWindow.h"
 #include "WindowProcedure.h"
 
 #include "core/Forms.h"
@@ -80,7 +80,7 @@ HWND CreateAppWindow() {
 // before, and the main window is then up first.
 void ShowTaskBarButton(const wchar_t* Title, int Show) {
   const HWND App = AppWindow();
-  SendOwn(App, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Title));
+  WriteWindow(App, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Title));
   SetWindowIcons(App, L"MAINICON");
   ::ShowWindow(App, Show);
 }

@@ -1,8 +1,8 @@
 // The button's native window: the system's button under the toolkit's class name, owner-drawn with
 // its glyph beside the caption and the default-button frame.
 #include "ControlWindow.h"
-#include "ProgramEdits.h"
 #include "SuperclassDriver.h"
+#include "ToolkitWindow.h"
 #include "Unicode.h"
 
 #include "core/Buttons.h"
@@ -74,7 +74,7 @@ public:
   TBitBtnDriver() : TSuperclassDriver(L"BUTTON", L"TBitBtn", false) {}
   TWindowStyle Style(const TControl&) const override { return {ChildStyle | WS_TABSTOP | BS_OWNERDRAW, 0}; }
   void ShowState(const TControl& Control, HWND Window) const override {
-    SendOwn(Window, BM_SETSTATE, Control.State().Pushed, 0);
+    WriteWindow(Window, BM_SETSTATE, Control.State().Pushed, 0);
   }
   bool ReadsOnly(UINT Message) const override { return Message == BM_GETSTATE || Message == BM_GETCHECK; }
   // The parent hears the click and is asked to draw the button.

@@ -47,6 +47,14 @@ bool TControlWindow::TakesOutsideText() const {
   return Control && Control->TypesText();
 }
 
+// A child's notification while the toolkit writes it (EN_UPDATE, EN_CHANGE of a text it sets).
+bool TControlWindow::EchoesWrite(UINT Message, LPARAM LParam) const {
+  if (Message != WM_COMMAND) return false;
+  const HWND Child = ChildOfMessage(Handle(), Message, LParam);
+  const TToolkitWindow* Window = Child ? WindowObject(Child) : nullptr;
+  return Window && Window->Writing();
+}
+
 std::optional<TAccessibility> TControlWindow::Accessibility() const {
   return FControl.Accessibility();
 }
@@ -90,6 +98,11 @@ HWND CreateControlWindow(TControl& Control, HWND TopOwner) {
 
 TControlWindow* ControlWindowOf(const TControl& Control) {
   return dynamic_cast<TControlWindow*>(WindowObject(HandleOf(Control)));
+}
+
+TWindowState* WindowStateOf(HWND Window) {
+  const auto* Object = dynamic_cast<const TControlWindow*>(WindowObject(Window));
+  return Object ? Object->State() : nullptr;
 }
 
 TControl* ControlOf(HWND Window) {

@@ -12,15 +12,19 @@
 
 class TControlWindow final : public TToolkitWindow {
 public:
-  TControlWindow(TControl& Control, const TWindowDriver& Driver) : FControl(Control), FDriver(Driver) {}
+  TControlWindow(TControl& Control, const TWindowDriver& Driver)
+      : FControl(Control), FDriver(Driver), FState(Driver.NewState()) {}
 
   const TWindowDriver& Driver() const { return FDriver; }
+  // What the driver keeps for this window (TWindowDriver::NewState), or null.
+  TWindowState* State() const { return FState.get(); }
 
   LRESULT Message(UINT Message, WPARAM WParam, LPARAM LParam) override;
   bool HeldByOpenBox() const override;
   bool ReadsOnly(UINT Message) const override { return FDriver.ReadsOnly(Message); }
   bool TakesCloseRequests() const override { return FDriver.TakesCloseRequests(); }
   bool TakesOutsideText() const override;
+  bool EchoesWrite(UINT Message, LPARAM LParam) const override;
   TControl* Control() const override { return &FControl; }
   std::optional<TAccessibility> Accessibility() const override;
   bool DoDefaultAction() override { return FDriver.DoDefaultAction(FControl, Handle()); }
@@ -35,6 +39,7 @@ private:
 
   TControl& FControl;
   const TWindowDriver& FDriver;
+  const std::unique_ptr<TWindowState> FState;
 };
 
 // Makes the control's window through its class's driver, as a child of its parent's window (a form's:
@@ -42,6 +47,8 @@ private:
 HWND CreateControlWindow(TControl& Control, HWND TopOwner);
 // The control's window object, or null while it has none.
 TControlWindow* ControlWindowOf(const TControl& Control);
+// What the driver of a control's window keeps for it (TWindowDriver::NewState), or null.
+TWindowState* WindowStateOf(HWND Window);
 // The toolkit control behind a native window, or null.
 TControl* ControlOf(HWND Window);
 // The control's window, or null while it has none.

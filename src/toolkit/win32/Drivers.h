@@ -5,6 +5,7 @@
 
 #include "Win32Api.h"
 
+#include <memory>
 #include <optional>
 
 class TControl;
@@ -16,11 +17,21 @@ struct TWindowStyle {
 
 inline constexpr DWORD ChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
+// What one window of a class keeps beside its control (the press a drag starts from, the first half of
+// a character): made by the class's driver with the window and owned by the window's object, so that
+// no window's state is shared with another's.
+class TWindowState {
+public:
+  virtual ~TWindowState() = default;
+};
+
 class TWindowDriver {
 public:
   virtual TWindowStyle Style(const TControl& Control) const = 0;
   // The window class (RegisterToolkitClass), registered on first use.
   virtual const wchar_t* WindowClass(const TControl& Control) const = 0;
+  // The state one window of the class keeps, made with the window; none by default.
+  virtual std::unique_ptr<TWindowState> NewState() const { return nullptr; }
   // Called once the control's window exists, its font set.
   virtual void Created(TControl& /*Control*/, HWND /*Window*/) const {}
   // Shows the control's State() (a button pushed in, an edit's selection).

@@ -8,7 +8,6 @@
 #include "core/Forms.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 namespace {
@@ -96,9 +95,8 @@ public:
 
   // Each form class has a window class of its name (TfmExample), so tools see the program's class.
   const wchar_t* WindowClass(const TControl& Control) const override {
-    static std::map<std::string, std::wstring> Names;
-    const auto [It, Added] = Names.try_emplace(Control.ClassName(), Widen(Control.ClassName()));
-    return RegisterToolkitClass({It->second.c_str(), nullptr, CS_DBLCLKS});
+    const std::wstring Name = Widen(Control.ClassName());
+    return RegisterToolkitClass({Name.c_str(), nullptr, CS_DBLCLKS});
   }
   std::optional<LRESULT> Message(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
                                  LPARAM LParam) const override {

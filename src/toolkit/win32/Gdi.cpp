@@ -2,7 +2,7 @@
 #include "Gdi.h"
 
 #include "Fonts.h"
-#include "ProgramEdits.h"
+#include "ToolkitWindow.h"
 #include "Unicode.h"
 
 #include <cstdint>
@@ -59,8 +59,8 @@ void RepaintInSystemColours(HWND Window) {
 
 void SetWindowIcons(HWND Window, const wchar_t* IconName) {
   const HINSTANCE Instance = ::GetModuleHandleW(nullptr);
-  SendOwn(Window, WM_SETICON, ICON_BIG,
-          reinterpret_cast<LPARAM>(::LoadImageW(Instance, IconName, IMAGE_ICON, 32, 32, 0)));
-  SendOwn(Window, WM_SETICON, ICON_SMALL,
-          reinterpret_cast<LPARAM>(::LoadImageW(Instance, IconName, IMAGE_ICON, 16, 16, 0)));
+  WriteWindow(Window, WM_SETICON, ICON_BIG,
+              reinterpret_cast<LPARAM>(::LoadImageW(Instance, IconName, IMAGE_ICON, 32, 32, 0)));
+  WriteWindow(Window, WM_SETICON, ICON_SMALL,
+              reinterpret_cast<LPARAM>(::LoadImageW(Instance, IconName, IMAGE_ICON, 16, 16, 0)));
 }

@@ -2,9 +2,9 @@
 // the field's cell model that never changes its text by itself.
 #include "ControlWindow.h"
 #include "EditReads.h"
-#include "ProgramEdits.h"
 #include "SuperclassDriver.h"
 #include "SystemLibraries.h"
+#include "ToolkitWindow.h"
 #include "Unicode.h"
 
 #include "core/Mask.h"
@@ -20,17 +20,16 @@ constexpr UINT ShowCellsMessage = WM_APP + 1;
 
 // Where a cell of the number field starts, in client coordinates; the cell count names the end of
 // the text, for which the edit answers no position (-1), so it is the last cell's start and width.
-std::optional<int> CellLeft(HWND Edit, int Cell, int Cells) {
+// The edit shows the model's cells (Shown), and is asked directly, not through the window procedure.
+std::optional<int> CellLeft(HWND Edit, const std::wstring& Shown, int Cell, int Cells) {
   const bool End = Cell == Cells;
-  const auto Position = ::SendMessageW(Edit, EM_POSFROMCHAR, static_cast<WPARAM>(End ? Cell - 1 : Cell), 0);
+  const auto Position = DefaultHandling(Edit, EM_POSFROMCHAR, static_cast<WPARAM>(End ? Cell - 1 : Cell), 0);
   if (Position == -1) return std::nullopt;
   const int Left = static_cast<short>(LOWORD(Position));
   if (!End) return Left;
-  std::wstring Shown(static_cast<std::size_t>(Cells) + 1, L'\0');
-  Shown.resize(static_cast<std::size_t>(::GetWindowTextW(Edit, Shown.data(), Cells + 1)));
   if (Shown.size() < static_cast<std::size_t>(Cells)) return std::nullopt;
   const HDC Dc = ::GetDC(Edit);
-  const HGDIOBJ Old = ::SelectObject(Dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(Edit, WM_GETFONT, 0, 0)));
+  const HGDIOBJ Old = ::SelectObject(Dc, reinterpret_cast<HGDIOBJ>(DefaultHandling(Edit, WM_GETFONT, 0, 0)));
   SIZE Last{};
   ::GetTextExtentPoint32W(Dc, &Shown[static_cast<std::size_t>(Cells) - 1], 1, &Last);
   ::SelectObject(Dc, Old);
@@ -43,16 +42,19 @@ std::optional<int> CellLeft(HWND Edit, int Cell, int Cells) {
 // which is corrected to the cell the point lies in, the last included. A point outside the field (a
 // drag that left it) counts where it lies across: left of the field is the first cell, right of it
 // after the last; the edit itself answers -1 for such points.
-int CellAt(HWND Edit, int Cells, LPARAM Point) {
+int CellAt(HWND Edit, const TMaskModel& Model, LPARAM Point) {
+  const int Cells = Model.CellCount();
   RECT Client{};
   ::GetClientRect(Edit, &Client);
   const int X = std::clamp<int>(static_cast<short>(LOWORD(Point)), 0, std::max<int>(Client.right - 1, 0));
   const int Y = std::max<int>(Client.bottom / 2, 0);
   const auto Inside = static_cast<LPARAM>(MAKELONG(X, Y));
-  const auto Answer = ::SendMessageW(Edit, EM_CHARFROMPOS, 0, Inside);
+  const auto Answer = DefaultHandling(Edit, EM_CHARFROMPOS, 0, Inside);
   if (Answer == -1) return X == 0 ? 0 : Cells;
   int Cell = std::min<int>(LOWORD(Answer), Cells);
-  if (const auto Left = Cell > 0 ? CellLeft(Edit, Cell, Cells) : std::nullopt; Left && *Left > X) --Cell;
+  if (const auto Left = Cell > 0 ? CellLeft(Edit, Widen(Model.Text()), Cell, Cells) : std::nullopt;
+      Left && *Left > X)
+    --Cell;
   return Cell;
 }
 
@@ -103,9 +105,14 @@ void DragTo(TMaskEdit& Edit, const TPress& Press, int Cell) {
   Deliver(Edit, TExtendToCellInput{Cell == Press.Cell ? Press.Caret : Cell});
 }
 
+// What one number field's window keeps between messages.
+struct TMaskEditState final : TWindowState {
+  TPress Press;
+  wchar_t HighSurrogate = 0; // the first half of a character typed in two units
+};
+
 // A UTF-16 unit typed (WM_CHAR, WM_IME_CHAR): a surrogate pair makes one character.
-void TypeUnit(TMaskEdit& Edit, WPARAM WParam) {
-  static wchar_t HighSurrogate = 0;
+void TypeUnit(TMaskEdit& Edit, wchar_t& HighSurrogate, WPARAM WParam) {
   const auto Unit = static_cast<wchar_t>(WParam);
   if (Unit >= 0xD800 && Unit < 0xDC00) {
     HighSurrogate = Unit;
@@ -119,16 +126,11 @@ void TypeUnit(TMaskEdit& Edit, WPARAM WParam) {
 }
 
 // The native edit and the model are kept in step by one rule: the edit holds the model's cells and
-// shows the model's selection, nothing else. A text or selection the toolkit sends as its own
-// (ProgramEdits.h) is the view catching up and goes to the edit; any other comes from outside and goes
-// into the model, which the edit then shows; any change the edit makes by itself is undone from the
-// model (EN_CHANGE).
-std::wstring NativeText(HWND Window) {
-  std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Window)) + 1, L'\0');
-  Text.resize(static_cast<std::size_t>(::GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
-  return Text;
-}
-
+// shows the model's selection, nothing else. The toolkit writes them to the edit's class directly
+// (WriteWindow), so a text or selection that reaches the window procedure comes from outside and goes
+// into the model, which the edit then shows; a change the edit makes by itself is undone from the
+// model (EN_CHANGE); what would change how the edit shows its cells (margins, a text limit, a
+// formatting rectangle, a font) is refused.
 // Text set from outside (assistive technology, automation) goes into the model as the program's
 // own would; the answer tells whether it was taken. One character more than the cells is enough to
 // refuse a longer text: the rest is never read.
@@ -147,12 +149,12 @@ void KeepOwnStyle(STYLESTRUCT& Change) {
 // Other programs' ways in are typed keys too: WM_SETTEXT sets the text as the program does,
 // EM_REPLACESEL pastes at the cursor, WM_UNICHAR and WM_IME_CHAR type characters. The answer is the
 // message's result, or none where the edit handles the message itself.
-std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Message, WPARAM WParam,
-                                       LPARAM LParam) {
-  static TPress Press;
+std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, TMaskEditState& State, HWND Window, UINT Message,
+                                       WPARAM WParam, LPARAM LParam) {
+  TPress& Press = State.Press;
   switch (Message) {
   case WM_CHAR:
-  case WM_IME_CHAR: TypeUnit(Edit, WParam); return 0;
+  case WM_IME_CHAR: TypeUnit(Edit, State.HighSurrogate, WParam); return 0;
   case WM_UNICHAR:
     if (WParam == UNICODE_NOCHAR) return TRUE; // asks whether the window takes WM_UNICHAR
     Deliver(Edit, TCharInput{static_cast<char32_t>(WParam)});
@@ -161,9 +163,7 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
   case WM_IME_STARTCOMPOSITION:
   case WM_IME_COMPOSITION:
   case WM_IME_ENDCOMPOSITION: return ::DefWindowProcW(Window, Message, WParam, LParam);
-  case WM_SETTEXT:
-    if (IsOwnMessage(Window, Message)) return std::nullopt;
-    return SetTextFromOutside(Edit, LParam);
+  case WM_SETTEXT: return SetTextFromOutside(Edit, LParam);
   case EM_REPLACESEL: // a paste of it: only as much as the cells take is read, as from the clipboard
     if (const auto* Chars = reinterpret_cast<const wchar_t*>(LParam))
       Deliver(Edit, TInsertTextInput{Narrow(LeadingChars(Chars, Edit.Model().Text().size()))});
@@ -172,19 +172,16 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
   case WM_KEYDOWN: return 0; // what the form's router declined, the field ignores
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK:
-    Press = PressOnCell(Edit, Window, WParam, CellAt(Window, Edit.Model().CellCount(), LParam));
+    Press = PressOnCell(Edit, Window, WParam, CellAt(Window, Edit.Model(), LParam));
     return 0;
   case WM_MOUSEMOVE:
     if (::GetCapture() == Window && (WParam & MK_LBUTTON))
-      DragTo(Edit, Press, CellAt(Window, Edit.Model().CellCount(), LParam));
+      DragTo(Edit, Press, CellAt(Window, Edit.Model(), LParam));
     return 0;
   case WM_LBUTTONUP:
     if (::GetCapture() == Window) ::ReleaseCapture();
     return 0;
-  case EM_SETSEL:
-    if (IsOwnMessage(Window, Message)) return std::nullopt;
-    SelectFromOutside(Edit, WParam, LParam);
-    return 0;
+  case EM_SETSEL: SelectFromOutside(Edit, WParam, LParam); return 0;
   case WM_MBUTTONDOWN: return 0; // Wine's edit pastes the X selection itself on a middle click
   case WM_CONTEXTMENU: {
     const LRESULT Result = DefaultHandling(Window, Message, WParam, LParam);
@@ -203,6 +200,13 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, HWND Window, UINT Messag
   // made read-only, by message or by style.
   case EM_SETPASSWORDCHAR:
   case EM_SETREADONLY: return FALSE;
+  // Nor does it take another text limit, margins, formatting rectangle or font: each would show fewer
+  // cells, or others, than Enter reads.
+  case EM_SETLIMITTEXT:
+  case EM_SETMARGINS:
+  case EM_SETRECT:
+  case EM_SETRECTNP:
+  case WM_SETFONT: return 0;
   case WM_STYLECHANGING:
     if (WParam == static_cast<WPARAM>(GWL_STYLE)) KeepOwnStyle(*reinterpret_cast<STYLESTRUCT*>(LParam));
     return 0;
@@ -227,9 +231,11 @@ public:
   TWindowStyle Style(const TControl&) const override {
     return {ChildStyle | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
   }
+  std::unique_ptr<TWindowState> NewState() const override { return std::make_unique<TMaskEditState>(); }
   std::optional<LRESULT> Message(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
                                  LPARAM LParam) const override {
-    return MaskEditMessage(static_cast<TMaskEdit&>(Control), Window, Message, WParam, LParam);
+    auto& State = static_cast<TMaskEditState&>(*WindowStateOf(Window));
+    return MaskEditMessage(static_cast<TMaskEdit&>(Control), State, Window, Message, WParam, LParam);
   }
   bool ReadsOnly(UINT Message) const override { return EditReadsOnly(Message); }
   // The edit selects its text on taking the focus; the field shows its own selection again.
@@ -237,16 +243,15 @@ public:
   void Created(TControl&, HWND Window) const override { SwitchOffInputMethod(Window); }
   void ShowState(const TControl& Control, HWND Window) const override {
     const TControlState State = Control.State();
-    SendOwn(Window, EM_SETSEL, static_cast<WPARAM>(State.SelStart), State.SelStart + State.SelLength);
+    WriteWindow(Window, EM_SETSEL, static_cast<WPARAM>(State.SelStart), State.SelStart + State.SelLength);
   }
-  // Whatever changed the field's text behind its model (the parent hears EN_CHANGE), the model's
-  // cells come back, once the edit's own handling is over.
+  // The edit changed its text by itself (the parent hears EN_CHANGE, and the toolkit was not writing
+  // it): the model's cells come back, once the edit's own handling is over.
   std::optional<LRESULT> FromParent(TControl& Control, HWND Window, UINT Message, WPARAM WParam,
                                     LPARAM LParam) const override {
     if (Message != WM_COMMAND || HIWORD(WParam) != EN_CHANGE)
       return TSuperclassDriver::FromParent(Control, Window, Message, WParam, LParam);
-    if (NativeText(Window) != Widen(static_cast<const TMaskEdit&>(Control).Model().Text()))
-      ::PostMessageW(Window, ShowCellsMessage, 0, 0);
+    ::PostMessageW(Window, ShowCellsMessage, 0, 0);
     return 0;
   }
 };

@@ -1,8 +1,8 @@
 // The output area's native window: the system's multi-line edit under the toolkit's class name. Its
 // text is native; the program only appends to it, and while a box is open nothing reaches it.
 #include "EditReads.h"
-#include "ProgramEdits.h"
 #include "SuperclassDriver.h"
+#include "ToolkitWindow.h"
 
 #include "core/StdCtrls.h"
 
@@ -20,8 +20,13 @@ public:
     if (!Memo.WordWrap) Style |= ES_AUTOHSCROLL;
     return {Style, WS_EX_CLIENTEDGE};
   }
-  // The edit's default limit would silently drop appended text.
-  void Created(TControl&, HWND Window) const override { SendOwn(Window, EM_SETLIMITTEXT, 0, 0); }
+  // The edit's default limit would silently drop appended text, and so would a limit another program
+  // sets (EM_SETLIMITTEXT, which is EM_LIMITTEXT): appending never fails.
+  void Created(TControl&, HWND Window) const override { WriteWindow(Window, EM_SETLIMITTEXT, 0, 0); }
+  std::optional<LRESULT> Message(TControl&, HWND, UINT Message, WPARAM, LPARAM) const override {
+    if (Message == EM_SETLIMITTEXT) return 0;
+    return std::nullopt;
+  }
   bool ReadsOnly(UINT Message) const override { return EditReadsOnly(Message); }
 };
 

@@ -1,8 +1,7 @@
 // TMessageForm: a small modal window of our own, so wrapping, sound and Escape are the same everywhere.
 #include "MessageDialog.h"
 
-#include "PendingAppends.h"
-#include "ProgramEdits.h"
+#include "ToolkitWindow.h"
 #include "Unicode.h"
 #include "WindowProcedure.h"
 
@@ -125,7 +124,7 @@ HWND CreateChild(std::vector<std::unique_ptr<TDialogPart>>& Parts, const TDialog
       CreateToolkitWindow(*Parts.back(), Class, Text,
                           {WS_CHILD | WS_VISIBLE | Style, 0, Place.left, Place.top, Place.right - Place.left,
                            Place.bottom - Place.top, Box.Handle(), Id});
-  if (Child) SendOwn(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+  if (Child) WriteWindow(Child, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
   return Child;
 }
 
@@ -136,7 +135,7 @@ bool CreateContents(std::vector<std::unique_ptr<TDialogPart>>& Parts, const TDia
     const HWND Icon = CreateChild(Parts, Box, TextClass, arClient, nullptr, SS_ICON,
                                   {Margin, Margin, Margin + IconSize, Margin + IconSize}, -1, Font);
     if (!Icon) return false;
-    SendOwn(Icon, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, IDI_HAND)), 0);
+    WriteWindow(Icon, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, IDI_HAND)), 0);
   }
   const int TextLeft = Margin + (ErrorIcon ? IconSize + Margin : 0);
   if (!CreateChild(Parts, Box, TextClass, arStaticText, Text.c_str(), SS_LEFT | SS_NOPREFIX,
@@ -213,7 +212,7 @@ void ShowMessageDialog(HWND Owner, HWND Blocked, const std::wstring& Text, const
   bool Quit = false;
   MSG Message{};
   while (!Box.Dismissed) {
-    if (NextMessage(Message) <= 0) {
+    if (::GetMessageW(&Message, nullptr, 0, 0) <= 0) {
       Quit = true;
       break;
     }

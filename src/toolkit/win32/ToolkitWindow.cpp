@@ -32,6 +32,18 @@ LRESULT TToolkitWindow::Default(UINT Message, WPARAM WParam, LPARAM LParam) cons
   return DefaultHandling(FHandle, Message, WParam, LParam);
 }
 
+// The count stands while the class's procedure runs, whatever escapes it.
+LRESULT TToolkitWindow::Write(UINT Message, WPARAM WParam, LPARAM LParam) {
+  struct TWriting {
+    int& Count;
+    explicit TWriting(int& Writing) : Count(++Writing) {}
+    ~TWriting() { --Count; }
+    TWriting(const TWriting&) = delete;
+    TWriting& operator=(const TWriting&) = delete;
+  } const Writing(FWriting);
+  return Default(Message, WParam, LParam);
+}
+
 TToolkitWindow* WindowObject(HWND Window) {
   const auto It = Ties().find(Window);
   return It == Ties().end() ? nullptr : It->second.Object;
@@ -41,6 +53,11 @@ LRESULT DefaultHandling(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
   const auto It = Defaults().find(static_cast<ATOM>(::GetClassWord(Window, GCW_ATOM)));
   const WNDPROC Procedure = It == Defaults().end() ? ::DefWindowProcW : It->second;
   return ::CallWindowProcW(Procedure, Window, Message, WParam, LParam);
+}
+
+LRESULT WriteWindow(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (TToolkitWindow* Object = WindowObject(Window)) return Object->Write(Message, WParam, LParam);
+  return DefaultHandling(Window, Message, WParam, LParam);
 }
 
 void TWindowTies::Tie(HWND Window, TToolkitWindow& Object, std::unique_ptr<TToolkitWindow> Owned) {

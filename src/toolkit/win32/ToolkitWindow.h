@@ -22,6 +22,13 @@ public:
   // The window, from its WM_NCCREATE to its WM_NCDESTROY; null outside that time.
   HWND Handle() const { return FHandle; }
 
+  // The toolkit's own change of the window (a text, a selection, an append, a state, a font, an icon):
+  // made by the window's class procedure directly, never through the toolkit's window procedure, so
+  // that every message that procedure sees is the system's or another program's.
+  LRESULT Write(UINT Message, WPARAM WParam, LPARAM LParam);
+  // Whether such a change is being made now: what the native control notifies meanwhile is its echo.
+  bool Writing() const { return FWriting > 0; }
+
   // The class's own handling of a message that passed the shared rules.
   virtual LRESULT Message(UINT Message, WPARAM WParam, LPARAM LParam) = 0;
   // Whether an open box holds the window's input now.
@@ -30,6 +37,9 @@ public:
   virtual bool ReadsOnly(UINT /*Message*/) const { return false; }
   // Whether a close request (WM_CLOSE) is the window's to decide; no other window is closed from outside.
   virtual bool TakesCloseRequests() const { return false; }
+  // Whether the message is a notification a child raised while the toolkit writes that child (its
+  // EN_CHANGE, say): the echo of the toolkit's own change, which nobody needs to hear.
+  virtual bool EchoesWrite(UINT /*Message*/, LPARAM /*LParam*/) const { return false; }
   // Whether a text set from outside (WM_SETTEXT) goes to the class's handling: a text the user types.
   // Every other window's text is the toolkit's, and such a text is refused.
   virtual bool TakesOutsideText() const { return false; }
@@ -50,6 +60,7 @@ protected:
 private:
   friend class TWindowTies;
   HWND FHandle = nullptr;
+  int FWriting = 0;
 };
 
 // The object a window of the toolkit stands for, or null (another program's window, or one not tied yet).
@@ -57,6 +68,9 @@ TToolkitWindow* WindowObject(HWND Window);
 // The default handling of a window of a toolkit class: the system control's it builds on, or
 // DefWindowProc.
 LRESULT DefaultHandling(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+// The toolkit's own change of a window (TToolkitWindow::Write); a window not tied takes it as its
+// class's default handling.
+LRESULT WriteWindow(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
 
 // For the window procedure alone (WindowProcedure.cpp): tying a window to its object at its
 // WM_NCCREATE, untying it at its WM_NCDESTROY (the object goes with it when the window owns it), and

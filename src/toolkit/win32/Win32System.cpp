@@ -6,7 +6,6 @@
 #include "ControlWindow.h"
 #include "Gdi.h"
 #include "MessageDialog.h"
-#include "PendingAppends.h"
 #include "ReaderLibraries.h"
 #include "Unicode.h"
 
@@ -158,9 +157,13 @@ void TWin32System::ShowError(const std::string& Text, const std::string& Caption
   ShowModalText(Text, Caption, true);
 }
 
-// The chain of open boxes is the one record of them.
-bool TWin32System::ModalShowing() const {
-  return OpenMessageDialog() != nullptr;
+// The system marks the thread while its modal loops run: a menu's (a context menu's included) and a
+// window's move or sizing.
+bool TWin32System::InSystemModalLoop() const {
+  GUITHREADINFO Info{};
+  Info.cbSize = sizeof(Info);
+  constexpr DWORD Loops = GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE | GUI_INMOVESIZE;
+  return ::GetGUIThreadInfo(::GetCurrentThreadId(), &Info) && (Info.flags & Loops) != 0;
 }
 
 void TWin32System::BringModalToFront() {
@@ -181,7 +184,7 @@ int TWin32System::Run(TForm& MainForm) {
   if (ReaderListening()) ::PostMessageW(AppWindow(), ReaderLibrariesMessage, 0, 0);
   MSG Message{};
   while (!Application->Terminated()) {
-    if (const BOOL Got = NextMessage(Message); Got <= 0)
+    if (const BOOL Got = ::GetMessageW(&Message, nullptr, 0, 0); Got <= 0)
       return Got == 0 ? static_cast<int>(Message.wParam) : 0;
     Application->Dispatch([&] {
       if (!PreTranslateKey(Message)) {

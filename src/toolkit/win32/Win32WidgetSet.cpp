@@ -5,8 +5,7 @@
 #include "AppWindow.h"
 #include "ControlWindow.h"
 #include "Gdi.h"
-#include "PendingAppends.h"
-#include "ProgramEdits.h"
+#include "ToolkitWindow.h"
 #include "Unicode.h"
 #include "WindowProcedure.h"
 
@@ -17,9 +16,9 @@ namespace {
 // Whether an edit control's last line is empty, from its length alone: reading the line would cost
 // its whole length, and EM_GETLINE takes the buffer's size in 16 bits.
 bool NativeLastLineEmpty(HWND Edit) {
-  const auto Lines = ::SendMessageW(Edit, EM_GETLINECOUNT, 0, 0);
-  const auto Start = ::SendMessageW(Edit, EM_LINEINDEX, static_cast<WPARAM>(Lines - 1), 0);
-  return ::SendMessageW(Edit, EM_LINELENGTH, static_cast<WPARAM>(Start), 0) == 0;
+  const auto Lines = DefaultHandling(Edit, EM_GETLINECOUNT, 0, 0);
+  const auto Start = DefaultHandling(Edit, EM_LINEINDEX, static_cast<WPARAM>(Lines - 1), 0);
+  return DefaultHandling(Edit, EM_LINELENGTH, static_cast<WPARAM>(Start), 0) == 0;
 }
 
 } // namespace
@@ -27,12 +26,11 @@ bool NativeLastLineEmpty(HWND Edit) {
 // A form's window is owned by the task-bar window, so it has no task-bar button of its own.
 void TWin32WidgetSet::CreateHandle(TControl& Control) {
   const HWND Window = CreateControlWindow(Control, AppWindow());
-  SendOwn(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Control.EffectiveFont())), FALSE);
+  WriteWindow(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Control.EffectiveFont())), FALSE);
   ControlWindowOf(Control)->Driver().Created(Control, Window);
 }
 
 void TWin32WidgetSet::DestroyHandle(TControl& Control) {
-  DropAppends(Control);
   DestroyToolkitWindow(HandleOf(Control));
 }
 
@@ -46,32 +44,35 @@ void TWin32WidgetSet::SendToBack(TControl& Control) {
 }
 
 void TWin32WidgetSet::SetText(TControl& Control, const std::string& Text) {
-  DropAppends(Control);
   const std::wstring Wide = Widen(Text);
-  SendOwn(HandleOf(Control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide.c_str()));
+  WriteWindow(HandleOf(Control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide.c_str()));
 }
 
 void TWin32WidgetSet::SetFont(TControl& Control, const TFont& Font) {
-  SendOwn(HandleOf(Control), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Font)), TRUE);
+  WriteWindow(HandleOf(Control), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Font)), TRUE);
 }
 
-// The native text and what waits to be appended to it: the text the control holds once the lines are
-// written.
+// Read from the edit's class directly, not through the window procedure.
 std::string TWin32WidgetSet::GetText(const TControl& Control) {
   const HWND Window = HandleOf(Control);
-  std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Window)) + 1, L'\0');
-  Text.resize(static_cast<std::size_t>(::GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
-  return Narrow(Text + WaitingText(Control));
+  std::wstring Text(static_cast<std::size_t>(DefaultHandling(Window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  Text.resize(static_cast<std::size_t>(DefaultHandling(Window, WM_GETTEXT, static_cast<WPARAM>(Text.size()),
+                                                       reinterpret_cast<LPARAM>(Text.data()))));
+  return Narrow(Text);
 }
 
-// Answers from the waiting appends when there are any, so no repaint is forced.
 bool TWin32WidgetSet::LastLineEmpty(const TControl& Control) {
-  if (const auto Last = LastPendingChar(Control)) return *Last == L'\n';
   return NativeLastLineEmpty(HandleOf(Control));
 }
 
+// At the very end of the edit, whatever its caret: EM_SETSEL with the length, not -1, which would keep
+// the caret where the user left it. (The edit has no text limit: MemoDriver.cpp.)
 void TWin32WidgetSet::AppendText(TControl& Control, const std::string& Text) {
-  QueueAppend(Control, Widen(Text));
+  const HWND Edit = HandleOf(Control);
+  const std::wstring Wide = Widen(Text);
+  const auto Length = static_cast<WPARAM>(DefaultHandling(Edit, WM_GETTEXTLENGTH, 0, 0));
+  WriteWindow(Edit, EM_SETSEL, Length, static_cast<LPARAM>(Length));
+  WriteWindow(Edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide.c_str()));
 }
 
 // The edit draws its text inside its formatting rectangle, which its margins and frame surround.
@@ -79,7 +80,7 @@ int TWin32WidgetSet::WidthToShow(const TControl& Control, const std::string& Tex
   const HWND Edit = HandleOf(Control);
   const std::wstring Wide = Widen(Text);
   const HDC Dc = ::GetDC(Edit);
-  const HGDIOBJ Old = ::SelectObject(Dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(Edit, WM_GETFONT, 0, 0)));
+  const HGDIOBJ Old = ::SelectObject(Dc, reinterpret_cast<HGDIOBJ>(DefaultHandling(Edit, WM_GETFONT, 0, 0)));
   SIZE Extent{};
   ::GetTextExtentPoint32W(Dc, Wide.c_str(), static_cast<int>(Wide.size()), &Extent);
   ::SelectObject(Dc, Old);
@@ -89,7 +90,7 @@ int TWin32WidgetSet::WidthToShow(const TControl& Control, const std::string& Tex
   RECT Format{};
   ::GetWindowRect(Edit, &Outer);
   ::GetClientRect(Edit, &Client);
-  ::SendMessageW(Edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&Format));
+  DefaultHandling(Edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&Format));
   const int Around = (Outer.right - Outer.left) - (Format.right - Format.left);
   return static_cast<int>(Extent.cx) + Around;
 }
@@ -116,8 +117,8 @@ void TWin32WidgetSet::SetScrollRange(TForm& Form, int Range) {
   ::ShowScrollBar(Window, SB_VERT, Range > 0);
 }
 
-// The notification carries the text; after the live-region event a reader asks the control, which
-// answers once the thread waits again, when the appended lines are in it (PendingAppends.h).
+// The notification carries the text; the appended lines are in the control already (the core announces
+// them once they are written), so a reader that asks after the live-region event reads them.
 void TWin32WidgetSet::Announce(TControl& Control, const std::string& Text) {
   AnnounceFrom(HandleOf(Control), Widen(Text));
 }

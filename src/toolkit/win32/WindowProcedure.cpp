@@ -5,8 +5,8 @@
 #include "Accessible.h"
 #include "Boundary.h"
 #include "Gdi.h"
-#include "ProgramEdits.h"
 
+#include "core/Counting.h"
 #include "core/SysUtils.h"
 
 #include <algorithm>
@@ -121,19 +121,20 @@ bool PassesWhileHeld(UINT Message) {
 std::optional<LRESULT> SharedRules(TToolkitWindow& Object, HWND Window, UINT Message, WPARAM WParam,
                                    LPARAM LParam) {
   if (!CausedByToolkit(Window, Message)) return 0;
+  if (Object.EchoesWrite(Message, LParam)) return 0;
   // A close request is the window's to decide (a form's brings an open box to the front), or nothing.
   if (Message == WM_CLOSE) return Object.TakesCloseRequests() ? std::nullopt : std::optional<LRESULT>(0);
   if (Message == WM_GETOBJECT)
     if (const LRESULT Answer = AnswerGetObject(Object, WParam, LParam)) return Answer;
-  const bool Own = IsOwnMessage(Window, Message);
-  if (Object.HeldByOpenBox() && !PassesWhileHeld(Message) && !Object.ReadsOnly(Message) && !Own) return 0;
+  if (!PassesWhileHeld(Message) && !Object.ReadsOnly(Message) && Object.HeldByOpenBox()) return 0;
   // A window that receives a WM_SETFOCUS without having the focus was only told so by someone.
   if (Message == WM_SETFOCUS && ::GetFocus() != Window) return 0;
-  if (Message == WM_SETTEXT && !Own && !Object.TakesOutsideText()) return FALSE;
+  if (Message == WM_SETTEXT && !Object.TakesOutsideText()) return FALSE;
   return std::nullopt;
 }
 
 LRESULT CALLBACK WindowProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  const TCountedEntry Counted(Window, Message);
   if (Message == WM_NCCREATE && !TieCreated(Window, LParam)) return WindowObject(Window) ? 0 : FALSE;
   TToolkitWindow* Object = WindowObject(Window);
   if (!Object) return DefaultHandling(Window, Message, WParam, LParam); // before its WM_NCCREATE
@@ -161,12 +162,13 @@ BOOL CALLBACK NoteGoing(HWND Child, LPARAM) {
 
 } // namespace
 
+// The name is kept with the class, so that the caller's may go.
 const wchar_t* RegisterToolkitClass(const TWindowClass& Class) {
   static std::map<std::wstring, std::wstring> Registered; // name: base
   const std::wstring Base = Class.Base ? Class.Base : L"";
   if (const auto It = Registered.find(Class.Name); It != Registered.end()) {
     if (It->second != Base) throw Exception("Two window classes of one name on different system classes");
-    return Class.Name;
+    return It->first.c_str();
   }
   WNDCLASSEXW Window{};
   Window.cbSize = sizeof(Window);
@@ -186,8 +188,7 @@ const wchar_t* RegisterToolkitClass(const TWindowClass& Class) {
   const ATOM Atom = ::RegisterClassExW(&Window);
   if (!Atom) ThrowLastError("Cannot register a window class");
   TWindowTies::NoteDefault(Atom, Default);
-  Registered.emplace(Class.Name, Base);
-  return Class.Name;
+  return Registered.emplace(Class.Name, Base).first->first.c_str();
 }
 
 HWND CreateToolkitWindow(TToolkitWindow& Object, const wchar_t* Class, const wchar_t* Text,

@@ -15,7 +15,8 @@
 
 // A window class whose windows run the toolkit's window procedure. Base names the system class it
 // builds on (a superclass: the system control's handling is its default), or is null for a class of
-// the toolkit's own (DefWindowProc).
+// the toolkit's own (DefWindowProc). Registered once by name; the same name on another base is an
+// error. Returns the name as the toolkit keeps it, for as long as the program runs.
 struct TWindowClass {
   const wchar_t* Name;
   const wchar_t* Base = nullptr;

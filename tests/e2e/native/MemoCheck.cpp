@@ -1,12 +1,11 @@
 // MemoCheck.exe: the memo's appending on a native edit control, run under Wine by the end-to-end tests.
 // A last line of any length, past the 16-bit buffer size of EM_GETLINE included, is ended before the
 // next line; a last line that is empty is not; the memo's text while the line waits is the text the
-// edit holds once the thread has waited for a message. Prints each failed case and "N failed"; exit
+// edit holds once the handling that appended it is over. Prints each failed case and "N failed"; exit
 // code 1 if any.
 #include "core/Forms.h"
 #include "core/StdCtrls.h"
 #include "win32/ControlWindow.h"
-#include "win32/PendingAppends.h"
 #include "win32/Unicode.h"
 
 #include <cstdio>
@@ -23,11 +22,8 @@ std::string Tail(const std::string& Text) {
   return Out;
 }
 
-// The edit's own text once the waiting lines are written, as every loop writes them before it waits.
+// The edit's own text.
 std::string WrittenText(const TMemo& Memo) {
-  ::PostThreadMessageW(::GetCurrentThreadId(), WM_NULL, 0, 0);
-  MSG Message{};
-  NextMessage(Message);
   const HWND Edit = HandleOf(Memo);
   std::wstring Text(static_cast<std::size_t>(::GetWindowTextLengthW(Edit)) + 1, L'\0');
   Text.resize(static_cast<std::size_t>(::GetWindowTextW(Edit, Text.data(), static_cast<int>(Text.size()))));
@@ -61,10 +57,13 @@ int main() {
     for (const std::string Ending : {"", "\r\n"}) {
       const std::string Before = std::string(Length, 'x') + Ending;
       Form->Memo->SetText(Before);
-      Form->Memo->AppendLine("next");
+      std::string Got;
+      Application->Dispatch([&] {
+        Form->Memo->AppendLine("next");
+        Got = Form->Memo->Text();
+      });
       const bool Open = !Before.empty() && Before.back() != '\n';
       const std::string Expected = Before + (Open ? "\r\nnext" : "next\r\n");
-      const std::string Got = Form->Memo->Text();
       const std::string Written = WrittenText(*Form->Memo);
       if (Got == Expected && Written == Expected) continue;
       ++Failures;
