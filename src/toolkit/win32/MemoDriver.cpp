@@ -23,6 +23,12 @@ public:
   // The edit's default limit would silently drop appended text.
   void Created(TControl&, HWND Window) const override { SendOwn(Window, EM_SETLIMITTEXT, 0, 0); }
   bool ReadsOnly(UINT Message) const override { return EditReadsOnly(Message); }
+  // The edit keeps its own buffer: given another one (EM_SETHANDLE, which only another program sends)
+  // it would lose the output and fault at the next append.
+  std::optional<LRESULT> Message(TControl&, HWND, UINT Message, WPARAM, LPARAM) const override {
+    if (Message == EM_SETHANDLE) return 0;
+    return std::nullopt;
+  }
 };
 
 } // namespace
