@@ -240,6 +240,19 @@ class UiaNotificationTest(SessionTest):
                 "2 1 Report Число 360 разлагается на множители : 2 в степени 3, 3 в степени 2, 5 в степени 1"])
         self.assertEqual(self.probe.events(300), [], "no live-region event where the notification exists")
 
+    # A UI Automation client that has asked a question hears the reports, though no flag says a reader runs.
+    def test_a_client_that_asked_hears_the_next_report(self):
+        log = self.install_stub()
+        program = Program(self.session, dll_overrides="uiautomationcore=n")
+        self.addCleanup(program.stop)
+        self.assertEqual(self.probe.accessible(program.memo).name, OUTPUT_NAME)
+        program.type("360")
+        program.press("Return")
+        wait_until(lambda: os.path.exists(log) and os.path.getsize(log), 10, "a notification")
+        with open(log, encoding="utf-8") as notes:
+            self.assertEqual(notes.read().splitlines(), [
+                "2 1 Report Число 360 разлагается на множители : 2 в степени 3, 3 в степени 2, 5 в степени 1"])
+
 
 class LoadedWhenAskedTest(SessionTest):
     """What only screen readers need (COM, OLE Automation, oleacc, UI Automation) is loaded by a reader's
