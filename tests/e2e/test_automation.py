@@ -48,13 +48,21 @@ class BoxAnswerTest(SessionTest):
                 wait_equal(lambda: program.text(program.field), REFUSED, 5, "the typed number")
                 program.press("Return")
                 box = program.wait_box()
-                self.assertTrue(answer(self, box.hwnd))
-                program.wait_box_gone(box, timeout=5)
+                try:
+                    self.assertTrue(answer(self, box.hwnd))
+                    program.wait_box_gone(box, timeout=5)
+                finally:  # a box left open would hold the next case
+                    self.dismiss(program, box)
                 self.assertTrue(program.info().enabled, "the main window takes input again")
                 wait_equal(lambda: program.text(program.field), BLANK_FIELD, 5, "the field cleared after the box")
         program.type("6")
         program.press("Return")
         wait_equal(lambda: program.text(program.memo), INITIAL_MEMO + factor_report(6), 10, "the report")
+
+    def dismiss(self, program, box):
+        if (info := self.probe.info(box.hwnd)) and info.visible:
+            program.press("Return", hwnd=box.hwnd)
+            program.wait_box_gone(box)
 
     def test_the_close_notice_ends_the_program_at_once_on_any_answer(self):
         for name, answer in ANSWERS:
