@@ -120,6 +120,21 @@ class TaskBarWindowTest(ProgramTest):
         self.check_no_size("minimise and restore")
         self.assertEqual(self.program.info().rect, main_rect)
 
+    # Opened from outside while minimised, the task-bar window brings the program back with it.
+    def test_shown_from_outside_while_minimised_the_program_comes_back(self):
+        main_rect = self.program.info().rect
+        for name, command in [("SW_RESTORE", SW_RESTORE), ("SW_MAXIMIZE", SW_MAXIMIZE),
+                              ("SW_SHOWNORMAL", SW_SHOWNORMAL)]:
+            with self.subTest(way=name):
+                self.assertTrue(self.probe.post(self.app, WM_SYSCOMMAND, SC_MINIMIZE))
+                wait_until(lambda: self.iconic() and not self.program.info().visible, 10, "the program minimised")
+                self.assertTrue(self.probe.show(self.app, command))
+                wait_until(lambda: not self.iconic() and self.program.info().visible, 10, "the program back")
+                self.check_no_size(name)
+                self.assertEqual(self.program.info().rect, main_rect)
+                wait_equal(lambda: self.probe.focus(self.program.hwnd), (self.program.field, self.program.hwnd), 5,
+                           "the focus back in the field")
+
     # The task bar's Maximise (or a tool maximising every top-level window) maximises the program.
     def test_maximising_the_task_bar_window_maximises_the_main_window(self):
         self.assertTrue(self.probe.post(self.app, WM_SYSCOMMAND, SC_MAXIMIZE))

@@ -21,6 +21,7 @@ constexpr const wchar_t* AppWindowClass = L"TApplication";
 
 std::vector<HWND> Minimized; // the windows minimising took off the screen, the topmost first
 HWND FocusBeforeMinimize = nullptr;
+bool Restoring = false; // the program's own restore is opening the minimised task-bar window
 
 // The window that takes the activation from the task-bar window: the open box, else the main window.
 HWND ActivationTarget(const TForm* Main) {
@@ -40,7 +41,9 @@ LRESULT AppSysCommand(HWND Window, WPARAM WParam, LPARAM LParam, const TForm* Ma
   case SC_MINIMIZE: MinimizeApp(); return 0;
   case SC_RESTORE:
     if (!::IsIconic(Window)) return 0;
+    Restoring = true;
     ::DefWindowProcW(Window, WM_SYSCOMMAND, WParam, LParam);
+    Restoring = false;
     RestoreApp();
     return 0;
   // Maximising the program maximises its main window, the program brought back first when it is
@@ -75,6 +78,12 @@ public:
     case ReaderLibrariesMessage: PreloadForReader(); return 0;
     case WM_CLOSE: return AppSysCommand(Handle(), SC_CLOSE, 0, Main);
     case WM_SYSCOMMAND: return AppSysCommand(Handle(), WParam, LParam, Main);
+    // Opened any other way (another program's ShowWindow), the window would come back alone and leave
+    // the program's windows off the screen: that is the program's restore instead.
+    case WM_QUERYOPEN:
+      if (Restoring) return TRUE;
+      ::PostMessageW(Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+      return FALSE;
     case WM_WINDOWPOSCHANGING: {
       const LRESULT Result = Default(Message, WParam, LParam);
       if (auto* Position = reinterpret_cast<WINDOWPOS*>(LParam)) KeepNoSize(Handle(), *Position);
