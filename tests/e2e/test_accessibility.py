@@ -18,6 +18,7 @@ from harness.session import session
 ROLE_GROUPING, ROLE_STATICTEXT, ROLE_TEXT, ROLE_PUSHBUTTON = 0x14, 0x29, 0x2A, 0x2B
 STATE_FOCUSED, STATE_DEFAULT = 0x4, 0x100
 EVENT_OBJECT_LIVEREGIONCHANGED, OBJID_CLIENT = 0x8019, -4
+WM_GETOBJECT = 0x003D
 S_OK, E_FAIL = 0, 0x80004005
 PROMPT = "Введите натуральное число:"
 OUTPUT_NAME = "Результаты разложения"
@@ -240,6 +241,20 @@ class UiaNotificationTest(SessionTest):
             self.assertEqual(notes.read().splitlines(), [
                 "2 1 Report Число 360 разлагается на множители : 2 в степени 3, 3 в степени 2, 5 в степени 1"])
         self.assertEqual(self.probe.events(300), [], "no live-region event where the notification exists")
+
+    # A UI Automation client that has asked a question hears the reports, though no flag says a reader runs.
+    def test_a_client_that_asked_hears_the_next_report(self):
+        log = self.install_stub()
+        program = Program(self.session, dll_overrides="uiautomationcore=n")
+        self.addCleanup(program.stop)
+        # Asked in the message itself: the probe's own oleacc would load the stand-in under Wine 10.
+        self.assertIsNotNone(self.probe.send(program.memo, WM_GETOBJECT, 0, OBJID_CLIENT), "the question answered")
+        program.type("360")
+        program.press("Return")
+        wait_until(lambda: os.path.exists(log) and os.path.getsize(log), 10, "a notification")
+        with open(log, encoding="utf-8") as notes:
+            self.assertEqual(notes.read().splitlines(), [
+                "2 1 Report Число 360 разлагается на множители : 2 в степени 3, 3 в степени 2, 5 в степени 1"])
 
 
 class LoadedWhenAskedTest(SessionTest):

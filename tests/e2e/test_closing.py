@@ -35,6 +35,11 @@ def task_bar_close(test):
     test.assertTrue(test.probe.post(test.probe.find(APP_CLASS), WM_SYSCOMMAND, SC_CLOSE))
 
 
+def task_bar_window_close(test):
+    """The task-bar window's own WM_CLOSE: Task Manager's End task, taskkill without /f."""
+    test.assertTrue(test.probe.post(test.probe.find(APP_CLASS), WM_CLOSE))
+
+
 def press_on_box(key):
     # Wine gives the box no X focus of its own: the key goes to the box's X window.
     return lambda test, box: test.program.press(key, hwnd=box.hwnd)
@@ -49,6 +54,7 @@ CLOSINGS = [
     ("WM_CLOSE", post_close, press_on_box("Escape")),
     ("system menu's Close", system_menu_close, press_on_box("Return")),
     ("task bar's Close", task_bar_close, press_on_box("Escape")),
+    ("task-bar window's WM_CLOSE", task_bar_window_close, press_on_box("Return")),
 ]
 
 
@@ -82,14 +88,19 @@ class ClosingTest(CloseNoticeTest):
                 self.program = self.start_program()
                 self.close_with_notice(close, dismiss)
 
-    # What Windows sends at log-off: WM_QUERYENDSESSION, answered yes, then WM_ENDSESSION.
+    # What Windows sends at log-off: WM_QUERYENDSESSION, answered yes, then WM_ENDSESSION. Windows sends
+    # them to every top-level window; either of the program's, reached alone, ends it.
     def test_end_of_session_stops_at_once(self):
-        self.program = self.start_program()
-        self.assertEqual(self.probe.end_session(self.program.hwnd), "query 1")
-        self.assertEqual(self.program.wait_exit(), 0)
-        self.assertEqual(self.probe.top("TMessageForm"), 0)
-        self.assertEqual(self.new_bells(), 0)
-        wait_until(lambda: self.probe.top("TfmExample") == 0, 5, "the main window to go")
+        for name, target in [("main window", lambda: self.program.hwnd),
+                             ("task-bar window", lambda: self.probe.find(APP_CLASS))]:
+            with self.subTest(window=name):
+                bells_before = self.bells.settled_count()
+                self.program = self.start_program()
+                self.assertEqual(self.probe.end_session(target()), "query 1")
+                self.assertEqual(self.program.wait_exit(), 0)
+                self.assertEqual(self.probe.top("TMessageForm"), 0)
+                self.assertEqual(self.bells.settled_count() - bells_before, 0)
+                wait_until(lambda: self.probe.top("TfmExample") == 0, 5, "the main window to go")
 
 
 class TitleBarClosingTest(CloseNoticeTest):

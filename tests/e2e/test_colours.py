@@ -14,6 +14,7 @@ COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE = 5, 8, 15
 NEW_COLOURS = {COLOR_WINDOW: (0x3A, 0x9F, 0x5C), COLOR_WINDOWTEXT: (0xF0, 0xE0, 0x10),
                COLOR_BTNFACE: (0x7B, 0x2F, 0xA6)}
 SMEAR = (0xC8, 0x14, 0x32)
+RED = (0xFF, 0x00, 0x00)
 CREDIT = "Quorvix was written by Kestrum."
 MIDDLE = 0.5
 FIRST_LINE_HEIGHT = 12
@@ -83,6 +84,17 @@ class ColourChangeTest(SessionTest):
                                  {SMEAR}, "the parts painted over")
                 self.assertIsNotNone(self.probe.send(program.hwnd, message, wparam))
                 self.assertEqual(self.colours_at(self.wait_for_colours(points, expected), points), expected)
+
+    # The credit line's own font colour, red, beside the system's colours of everything else.
+    def test_the_credit_line_is_red(self):
+        program = self.start_program()
+        picture = screen.grab(self.session.display)
+        for text, red in [(CREDIT, True), ("Введите натуральное число:", False)]:
+            with self.subTest(label=text):
+                info = self.probe.info(program.control("TLabel", text).hwnd)
+                (left, top), (width, height) = info.client_origin, info.client_size
+                colours = self.colours_in(picture, (left, top, left + width, top + height))
+                self.assertEqual(RED in colours, red, f"the label's colours: {sorted(colours)[:8]}")
 
     def points(self, program):
         """Each part's window, screen point and system colour element, by the part's name."""

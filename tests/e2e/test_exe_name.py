@@ -14,6 +14,7 @@ TASK_BAR_CLASS = "TApplication"
 NAMES = [
     ("ПРОГРАММА.EXE", "Программа"),
     ("ÉCOLE_ΑΛΦΑ.v2.exe", "École_αλφα"),
+    ("ÀÉÎ ǅemal.exe", "Àéî ǆemal"),  # a title-case letter lowers too
 ]
 
 

@@ -13,6 +13,7 @@ from harness.polling import wait_equal, wait_until
 TAB_ORDER = ["bbRun", "bbClose", "edInput", "mmOutput"]
 CURSOR_AT_END = (10, 10)  # EM_GETSEL after the last cell: nothing highlighted
 EM_SETSEL = 0x00B1
+EM_CANUNDO = 0x00C6
 WM_SYSKEYDOWN = 0x0104
 ALT_CONTEXT = 1 << 29  # a key message's context bit: Alt is down
 
@@ -124,6 +125,24 @@ class KeysTest(FocusMixin, SharedProgramTest):
         self.assertEqual(self.program.text(self.program.memo), memo_before + prime_report(7))
         self.assertEqual(self.program.text(self.program.field), BLANK_FIELD)
         self.assertEqual(self.bells.settled_count() - bells_before, 1)
+
+    # A report is not an edit of the output area's user: neither its undo keys nor another program's
+    # question find it to undo.
+    def test_a_report_cannot_be_undone_in_the_output_area(self):
+        memo = self.program.memo
+        self.type_number("12")
+        expected = self.program.text(memo) + factor_report(12)
+        self.program.press("Return")
+        wait_equal(lambda: self.program.text(memo), expected, 10, "the report")
+        self.assertEqual(self.probe.send(memo, EM_CANUNDO), 0)
+        self.move_focus(self.program, "mmOutput")
+        for keys in (["ctrl+z"], ["alt+BackSpace"]):
+            with self.subTest(keys=keys[0]):
+                self.program.press(*keys, "Tab")
+                wait_equal(self.focus, "bbRun", 5, "the focus after Tab")  # the keys before it are handled
+                self.assertEqual(self.program.text(memo), expected)
+                self.move_focus(self.program, "mmOutput")
+        self.assertEqual(self.probe.send(memo, EM_CANUNDO), 0)
 
     def test_enter_in_the_output_area_only_breaks_the_line(self):
         # A number waits in the field: a press of OK would report it and blank the field.
@@ -410,6 +429,8 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
         # that starts right of the last digit selects leftwards to the cell it reaches.
         cases = [("Shift+click right of the cursor", "1234567890", 2, lambda: self.shift_click(6), (2, 7)),
                  ("Shift+click left of the cursor", "1234567890", 7, lambda: self.shift_click(3), (3, 8)),
+                 # The focus a click brings keeps the cursor: it does not select every cell as Tab does.
+                 ("Shift+click from the output area", "123", 3, lambda: self.shift_click_from_output(6), (3, 7)),
                  ("a drag from right of a full field to cell 4", "1234567890", 0,
                   lambda: self.program.drag(self.cell_point(10), self.cell_point(4)), (4, 10)),
                  ("a drag from right of the digits to cell 1", "123", 0,
@@ -422,6 +443,10 @@ class NumberFieldTest(FocusMixin, SharedProgramTest):
 
     def shift_click(self, cell):
         self.program.click_at(*self.cell_point(cell), modifier="shift")
+
+    def shift_click_from_output(self, cell):
+        self.move_focus(self.program, "mmOutput")
+        self.shift_click(cell)
 
     def select_all_by_menu(self):
         field = self.program.control("TMaskEdit")

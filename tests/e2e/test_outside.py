@@ -267,6 +267,31 @@ class OutsideTest(ProgramTest):
         wait_equal(lambda: program.text(program.memo), INITIAL_MEMO + report(123, (3, 1), (41, 1)), 10,
                    "Enter still reports, and does not close")
 
+    # A button's press notice (BN_CLICKED, 0 in the high word) is believed from the button's own parent
+    # alone: the same notice sent by another program to the main window or to the other panel presses
+    # nothing.
+    def test_a_notification_counts_only_from_the_controls_parent(self):
+        program = self.program
+        ok = program.control("TBitBtn", "OK")
+        close = program.control("TBitBtn", "&Close")
+        containers = [program.hwnd] + [panel.hwnd for panel in program.controls("TPanel")]
+        program.type("6")
+        wait_equal(self.field_text, "6         ", 5, "the typed field")
+        bells_before = self.bells.settled_count()
+        for button in (ok, close):
+            for container in containers:
+                if container != button.parent:
+                    with self.subTest(button=button.text, container=container):
+                        self.assertEqual(self.probe.send(container, WM_COMMAND, 0, button.hwnd), 0)
+        settle()
+        self.assertEqual(program.boxes(), [], "no close notice")
+        self.assertEqual(program.text(program.memo), INITIAL_MEMO)
+        self.assertEqual(self.field_text(), "6         ")
+        self.assertEqual(self.bells.settled_count() - bells_before, 0)
+        # From the button's own parent the notice is its press.
+        self.assertTrue(self.probe.post(ok.parent, WM_COMMAND, 0, ok.hwnd))
+        wait_equal(lambda: program.text(program.memo), INITIAL_MEMO + report(6, (2, 1), (3, 1)), 10, "the report")
+
     # A text arriving while the program writes one of its windows (sent from inside the program's thread,
     # as a hook does, while the edit it writes tells its parent of the change) is refused like any other.
     def test_a_text_sent_during_the_programs_own_edit_is_refused(self):

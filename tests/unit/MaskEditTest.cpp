@@ -72,14 +72,18 @@ protected:
   }
 
   // Runs a script of space-separated strokes, "click:N" for a mouse click on cell N, "extend:N" for
-  // the mouse extending the selection to cell N (Shift with a click, a drag), and
-  // "menu:copy|cut|paste|clear|undo" for the backend's clipboard commands.
+  // the mouse extending the selection to cell N (Shift with a click, a drag), "shiftclick:N" for Shift
+  // with a click on cell N of an unfocused field, and "menu:copy|cut|paste|clear|undo" for the
+  // backend's clipboard commands.
   void Play(const std::string& Script) {
     std::istringstream Tokens(Script);
     for (std::string Token; Tokens >> Token;) {
       if (Token.starts_with("click:"))
         Click(std::stoi(Token.substr(6)));
-      else if (Token.starts_with("extend:"))
+      else if (Token.starts_with("shiftclick:")) {
+        Headless().Input(*Form->edInput, TFocusInput{});
+        Headless().Input(*Form->edInput, TExtendToCellInput{std::stoi(Token.substr(11))});
+      } else if (Token.starts_with("extend:"))
         Headless().Input(*Form->edInput, TExtendToCellInput{std::stoi(Token.substr(7))});
       else if (Token.starts_with("menu:"))
         Menu(Token.substr(5));
@@ -213,6 +217,10 @@ TEST_F(MaskEdit, CursorMovesAndShiftExtends) {
       {"1234567890", 6, 1, "extend:3", "1234567890", 3, 4, 0},
       {"1234567890", 0, 1, "click:7 extend:2 extend:9", "1234567890", 7, 3, 0},
       {"1234567890", 0, 1, "click:7 extend:7", "1234567890", 7, 1, 0},
+      // The focus that comes by the mouse keeps the cursor, which Shift with the click extends from; by
+      // Tab it selects every cell, from which the click extends.
+      {"123", 3, 1, "<Tab> shiftclick:6", "123       ", 3, 4, 0},
+      {"123", 3, 1, "<Tab> S-<Tab> extend:6", "123       ", 0, 7, 0},
       // From after the last cell (a press right of a full field) a drag left selects up to the end.
       {"1234567890", 0, 1, "click:10 extend:4", "1234567890", 4, 6, 0},
       {"123", 0, 1, "click:10 extend:10", "123       ", 3, 7, 0},

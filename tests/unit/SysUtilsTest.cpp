@@ -51,3 +51,24 @@ TEST(SysUtils, MnemonicIsTheLetterOrDigitAfterASingleAmpersand) {
     EXPECT_EQ(WithoutMnemonicMarks(C.Caption), C.Shown) << C.Caption;
   }
 }
+
+// Each title-case letter becomes its lower-case letter; capitals, lower-case letters, other scripts and
+// malformed bytes stay as they are.
+TEST(SysUtils, TitleCaseLettersAreLowered) {
+  const struct {
+    const char* Text;
+    const char* Lowered;
+  } Cases[] = {
+      {"ǅemal", "ǆemal"},
+      {"ǄǅǆǇǈǉǊǋǌǱǲǳ", "ǄǆǆǇǉǉǊǌǌǱǳǳ"},
+      {"ᾈᾏᾘᾟᾨᾯ", "ᾀᾇᾐᾗᾠᾧ"},
+      {"ᾼῌῼ", "ᾳῃῳ"},
+      {"ᾀᾰΆ", "ᾀᾰΆ"},
+      {"ÀÉÎ Mivo Шрифт 𐐀", "ÀÉÎ Mivo Шрифт 𐐀"},
+      {"\xC7\x85\xC7", "ǆ\xC7"},
+      {"\xC7", "\xC7"},
+      {"", ""},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(LowerTitleCaseLetters(C.Text), C.Lowered) << C.Text;
+}

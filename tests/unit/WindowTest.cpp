@@ -49,7 +49,8 @@ TEST(ApplicationTitle, IsTheExeNameCutAtItsFirstFullStopWithTheRestLowerCase) {
       {"C:\\ΑΛΦΑ-ΩΜΕΓΑ.exe", "Αλφα-ωμεγα"},
       {"C:\\ШРИФТ_Ё2.exe", "Шрифт_ё2"},
       {"C:\\мИВО.exe", "миво"},
-      {"C:\\𐐀𐐀.exe", "𐐀𐐨"}, // a first character of four bytes, and a lowered one beyond the BMP
+      {"C:\\ÀÉÎ ǅemal.exe", "Àéî ǆemal"}, // a title-case letter lowers too
+      {"C:\\𐐀𐐀.exe", "𐐀𐐨"},               // a first character of four bytes, and a lowered one beyond the BMP
       {"C:\\.exe", ""},
   };
   for (const auto& Case : Cases)

@@ -240,7 +240,7 @@ std::string TitleFromExeName(const std::string& ExePath) {
   Name = Name.substr(0, Name.find('.'));
   if (Name.empty()) return Name;
   const std::size_t First = Utf8CharLength(Name, 0);
-  return Name.substr(0, First) + SystemServices().LowerCase(Name.substr(First));
+  return Name.substr(0, First) + SystemServices().LowerCase(LowerTitleCaseLetters(Name.substr(First)));
 }
 
 TApplication::TApplication() {

@@ -48,6 +48,48 @@ std::size_t Utf8CharLength(std::string_view Text, std::size_t Index) {
   return Length;
 }
 
+namespace {
+
+// The lower-case letter of a title-case one, or the code itself.
+char32_t LowerOfTitleCase(char32_t Code) {
+  switch (Code) {
+  case 0x01C5:
+  case 0x01C8:
+  case 0x01CB:
+  case 0x01F2: return Code + 1;
+  case 0x1FBC:
+  case 0x1FCC:
+  case 0x1FFC: return Code - 9;
+  default: break;
+  }
+  const bool Prosgegrammeni = (Code >= 0x1F88 && Code <= 0x1F8F) || (Code >= 0x1F98 && Code <= 0x1F9F) ||
+                              (Code >= 0x1FA8 && Code <= 0x1FAF);
+  return Prosgegrammeni ? Code - 8 : Code;
+}
+
+} // namespace
+
+// Every title-case letter takes two or three bytes, and its lower-case letter the same bytes but the
+// last: only the last byte changes, and it stays a continuation byte.
+std::string LowerTitleCaseLetters(std::string_view Text) {
+  std::string Lowered(Text);
+  for (std::size_t Index = 0; Index < Lowered.size();) {
+    const std::size_t Length = Utf8CharLength(Lowered, Index);
+    const auto Byte = [&](std::size_t At) {
+      return static_cast<char32_t>(static_cast<unsigned char>(Lowered[At]));
+    };
+    char32_t Code = 0;
+    if (Length == 2) Code = (Byte(Index) & 0x1F) << 6 | (Byte(Index + 1) & 0x3F);
+    if (Length == 3)
+      Code = (Byte(Index) & 0x0F) << 12 | (Byte(Index + 1) & 0x3F) << 6 | (Byte(Index + 2) & 0x3F);
+    if (Code)
+      Lowered[Index + Length - 1] =
+          static_cast<char>(Byte(Index + Length - 1) - (Code - LowerOfTitleCase(Code)));
+    Index += Length;
+  }
+  return Lowered;
+}
+
 char MnemonicOf(std::string_view Caption) {
   for (std::size_t Index = 0; Index + 1 < Caption.size(); ++Index) {
     if (Caption[Index] != '&') continue;

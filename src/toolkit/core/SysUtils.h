@@ -35,6 +35,11 @@ std::string IntToStr(std::int64_t Value);
 // byte as a character of its own, so any byte string splits into characters.
 std::size_t Utf8CharLength(std::string_view Text, std::size_t Index);
 
+// The text with each title-case letter (Unicode's category Lt: Dz, Lj, Nj and Dz as one letter, the
+// Greek capitals with a prosgegrammeni) turned into its lower-case letter, everything else as it is.
+// A platform's lower-case mapping may leave these letters alone.
+std::string LowerTitleCaseLetters(std::string_view Text);
+
 // The mnemonic of a caption: the character after a single '&', in upper case, or 0 when there is
 // none. "&&" stands for one ampersand shown, so "Save && &Quit" has the mnemonic Q. Only letters and
 // digits can be mnemonics, as only their keys are offered as such.

@@ -21,6 +21,7 @@ constexpr const wchar_t* AppWindowClass = L"TApplication";
 
 std::vector<HWND> Minimized; // the windows minimising took off the screen, the topmost first
 HWND FocusBeforeMinimize = nullptr;
+bool Restoring = false; // the program's own restore is opening the minimised task-bar window
 
 // The window that takes the activation from the task-bar window: the open box, else the main window.
 HWND ActivationTarget(const TForm* Main) {
@@ -40,11 +41,29 @@ LRESULT AppSysCommand(HWND Window, WPARAM WParam, LPARAM LParam, const TForm* Ma
   case SC_MINIMIZE: MinimizeApp(); return 0;
   case SC_RESTORE:
     if (!::IsIconic(Window)) return 0;
+    Restoring = true;
     ::DefWindowProcW(Window, WM_SYSCOMMAND, WParam, LParam);
+    Restoring = false;
     RestoreApp();
     return 0;
+  // Maximising the program maximises its main window, the program brought back first when it is
+  // minimised; the task-bar window itself is never sized, moved or maximised.
+  case SC_MAXIMIZE:
+    if (::IsIconic(Window)) AppSysCommand(Window, SC_RESTORE, 0, Main);
+    if (Main && Main->Handle()) ::PostMessageW(HandleOf(*Main), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    return 0;
+  case SC_SIZE:
+  case SC_MOVE: return 0;
   default: return ::DefWindowProcW(Window, WM_SYSCOMMAND, WParam, LParam);
   }
+}
+
+// The window only carries the task-bar button: whoever maximises, sizes or restores it, it keeps no
+// size, so it never shows as a window of its own. Minimised, it is the system's icon.
+void KeepNoSize(HWND Window, WINDOWPOS& Position) {
+  if (Position.flags & SWP_NOSIZE || ::IsIconic(Window)) return;
+  Position.cx = 0;
+  Position.cy = 0;
 }
 
 // Made once and never destroyed while the program runs; no box holds it, since it restores the
@@ -59,6 +78,22 @@ public:
     case ReaderLibrariesMessage: PreloadForReader(); return 0;
     case WM_CLOSE: return AppSysCommand(Handle(), SC_CLOSE, 0, Main);
     case WM_SYSCOMMAND: return AppSysCommand(Handle(), WParam, LParam, Main);
+    // Opened any other way (another program's ShowWindow), the window would come back alone and leave
+    // the program's windows off the screen: that is the program's restore instead.
+    case WM_QUERYOPEN:
+      if (Restoring) return TRUE;
+      ::PostMessageW(Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+      return FALSE;
+    case WM_WINDOWPOSCHANGING: {
+      const LRESULT Result = Default(Message, WParam, LParam);
+      if (auto* Position = reinterpret_cast<WINDOWPOS*>(LParam)) KeepNoSize(Handle(), *Position);
+      return Result;
+    }
+    // The window that said yes to the session's end ends the program with it, as the main window does.
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ENDSESSION:
+      if (WParam) ::ExitProcess(0);
+      return 0;
     case WM_ACTIVATE:
       if (LOWORD(WParam) == WA_INACTIVE || ::IsIconic(Handle())) break;
       if (const HWND Target = ActivationTarget(Main)) ::SetActiveWindow(Target);

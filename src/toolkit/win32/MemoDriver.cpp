@@ -20,14 +20,24 @@ public:
     if (!Memo.WordWrap) Style |= ES_AUTOHSCROLL;
     return {Style, WS_EX_CLIENTEDGE};
   }
-  // The edit's default limit would silently drop appended text, and so would a limit another program
-  // sets (EM_SETLIMITTEXT, which is EM_LIMITTEXT): appending never fails.
+  // The edit's default limit would silently drop appended text: appending never fails.
   void Created(TControl&, HWND Window) const override { WriteWindow(Window, EM_SETLIMITTEXT, 0, 0); }
-  std::optional<LRESULT> Message(TControl&, HWND, UINT Message, WPARAM, LPARAM) const override {
-    if (Message == EM_SETLIMITTEXT) return 0;
-    return std::nullopt;
-  }
   bool ReadsOnly(UINT Message) const override { return EditReadsOnly(Message); }
+  // What another program would change of the view: a text limit (EM_SETLIMITTEXT, which is
+  // EM_LIMITTEXT) would drop later reports; another buffer (EM_SETHANDLE) would lose the output and
+  // fault at the next append; margins, a formatting rectangle or a font would show the lines elsewhere
+  // than the toolkit put them. The toolkit writes its own straight to the edit.
+  std::optional<LRESULT> Message(TControl&, HWND, UINT Message, WPARAM, LPARAM) const override {
+    switch (Message) {
+    case EM_SETLIMITTEXT:
+    case EM_SETHANDLE:
+    case EM_SETMARGINS:
+    case EM_SETRECT:
+    case EM_SETRECTNP:
+    case WM_SETFONT: return 0;
+    default: return std::nullopt;
+    }
+  }
 };
 
 } // namespace

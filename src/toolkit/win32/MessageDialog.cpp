@@ -37,8 +37,12 @@ public:
   TDialogWindow* const Outer;
 
 private:
+  // The answer may come in a sent message, which the loop's wait handles without returning: a posted
+  // WM_NULL wakes the loop to see it.
   void Dismiss() {
-    if (!HeldByOpenBox() && ::IsWindowEnabled(Handle())) Dismissed = true;
+    if (HeldByOpenBox() || !::IsWindowEnabled(Handle()) || Dismissed) return;
+    Dismissed = true;
+    ::PostMessageW(Handle(), WM_NULL, 0, 0);
   }
 };
 
@@ -54,10 +58,8 @@ LRESULT TDialogWindow::Message(UINT Message, WPARAM WParam, LPARAM LParam) {
   case WM_ACTIVATE: // back from another window or from the task bar: the keys go to OK again
     if (LOWORD(WParam) != WA_INACTIVE) ::SetFocus(::GetDlgItem(Handle(), IDOK));
     return 0;
-  case WM_COMMAND: // only the box's own OK answers it
-    if (LOWORD(WParam) == IDOK && HIWORD(WParam) == BN_CLICKED &&
-        reinterpret_cast<HWND>(LParam) == ::GetDlgItem(Handle(), IDOK))
-      Dismiss();
+  case WM_COMMAND: // OK or Cancel answers it, from its own OK or from anyone, as a system box takes it
+    if (LOWORD(WParam) == IDOK || LOWORD(WParam) == IDCANCEL) Dismiss();
     return 0;
   case WM_CLOSE: Dismiss(); return 0;
   default: return Default(Message, WParam, LParam);

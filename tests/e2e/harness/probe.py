@@ -336,6 +336,10 @@ class Probe:
     def move(self, hwnd, left, top, width, height):
         return self.ask(f"move {hwnd} {left} {top} {width} {height}")[0] == "ok"
 
+    def show(self, hwnd, command):
+        """ShowWindow(hwnd, command) from the probe's process."""
+        return self.ask(f"show {hwnd} {command}")[0] == "ok"
+
     def chars(self, hwnd, text):
         self.ask(f"chars {hwnd} {escape(text)}")
 

@@ -19,7 +19,7 @@ class Picture:
 def grab(display):
     """The root window as it is now, read raw from ImageMagick's import."""
     width, height = screen_size(display)
-    data = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "rgb:-"],
+    data = subprocess.run(["import", "-display", display, "-silent", "-window", "root", "-depth", "8", "rgb:-"],
                           capture_output=True, check=True).stdout
     if len(data) != width * height * 3:
         raise RuntimeError(f"a grab of {width}x{height} gave {len(data)} bytes")
@@ -28,4 +28,4 @@ def grab(display):
 
 def save(display, path):
     """The root window as a PNG."""
-    subprocess.run(["import", "-display", display, "-window", "root", path], check=True)
+    subprocess.run(["import", "-display", display, "-silent", "-window", "root", path], check=True)

@@ -54,6 +54,12 @@ TAnswer CmdMove(const TWords& Args) {
   return {Done ? "ok" : "failed"};
 }
 
+// show HWND CMD: ShowWindow from this process, as a tool that maximises or restores windows calls it.
+TAnswer CmdShow(const TWords& Args) {
+  ::ShowWindow(ParseWnd(Args.at(0)), ParseInt(Args.at(1)));
+  return {"ok"};
+}
+
 // chars HWND TEXT: posts one WM_CHAR per character, as TranslateMessage would produce them.
 TAnswer CmdChars(const TWords& Args) {
   HWND Wnd = ParseWnd(Args.at(0));

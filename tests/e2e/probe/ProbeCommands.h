@@ -44,6 +44,7 @@ TAnswer CmdPost(const TWords& Args);
 TAnswer CmdMsgId(const TWords& Args);
 TAnswer CmdEndSession(const TWords& Args);
 TAnswer CmdMove(const TWords& Args);
+TAnswer CmdShow(const TWords& Args);
 TAnswer CmdChars(const TWords& Args);
 TAnswer CmdDpi(const TWords& Args);
 TAnswer CmdLatency(const TWords& Args);

@@ -47,6 +47,7 @@ const TCommand Commands[] = {
     {L"msgid", 1, false, CmdMsgId},
     {L"endsession", 1, false, CmdEndSession},
     {L"move", 5, false, CmdMove},
+    {L"show", 2, false, CmdShow},
     {L"chars", 1, true, CmdChars},
     {L"dpi", 1, false, CmdDpi},
     {L"latency", 3, true, CmdLatency},
