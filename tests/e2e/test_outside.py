@@ -325,14 +325,18 @@ class OutsideTest(ProgramTest):
     # What another program sets on a native edit that would show something else than the program
     # decided is refused: a text limit on the output area (appending never fails, so the next report
     # arrives whole), margins on the number field (its cells stay where they were, all ten visible).
-    def test_margins_set_from_outside_move_no_cell(self):
-        field = self.program.field
+    # Margins from another program would move the field's digits off its cells (and hide some of the
+    # ten Enter reads), or the output area's lines off where the program put them: both edits refuse them.
+    def test_margins_set_from_outside_move_nothing(self):
+        program = self.program
         self.set_field("1234567890")
-        cells = [self.probe.char_position(field, index) for index in (0, 9)]
-        margins = self.probe.send(field, EM_GETMARGINS)
-        self.probe.send(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 40 | (40 << 16))
-        self.assertEqual([self.probe.char_position(field, index) for index in (0, 9)], cells)
-        self.assertEqual(self.probe.send(field, EM_GETMARGINS), margins)
+        for name, edit in (("field", program.field), ("output area", program.memo)):
+            with self.subTest(edit=name):
+                places = [self.probe.char_position(edit, index) for index in (0, 9)]
+                margins = self.probe.send(edit, EM_GETMARGINS)
+                self.probe.send(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 40 | (40 << 16))
+                self.assertEqual([self.probe.char_position(edit, index) for index in (0, 9)], places)
+                self.assertEqual(self.probe.send(edit, EM_GETMARGINS), margins)
 
     def test_a_text_limit_set_from_outside_loses_no_report(self):
         program = self.program
