@@ -59,11 +59,11 @@ std::optional<TAccessibility> TControlWindow::Accessibility() const {
   return FControl.Accessibility();
 }
 
-void TControlWindow::Tied() {
+void TControlWindow::Attached() {
   FControl.SetHandle(Handle());
 }
 
-void TControlWindow::Untied() {
+void TControlWindow::Detached() {
   if (FControl.Handle() == Handle()) FControl.SetHandle(nullptr);
 }
 

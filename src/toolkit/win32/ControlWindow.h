@@ -30,8 +30,8 @@ public:
   bool DoDefaultAction() override { return FDriver.DoDefaultAction(FControl, Handle()); }
 
 private:
-  void Tied() override;
-  void Untied() override;
+  void Attached() override;
+  void Detached() override;
   // A notification or request about a child of this window, answered by the child's driver.
   std::optional<LRESULT> ChildMessage(UINT Message, WPARAM WParam, LPARAM LParam);
   // The native focus arrived: the form hears of it, and the buttons repaint their default frames.

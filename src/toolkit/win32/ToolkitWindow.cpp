@@ -1,4 +1,4 @@
-// The ties of windows to their objects, and each toolkit class's default handling.
+// Which object each window is attached to, and each toolkit class's default handling.
 #include "ToolkitWindow.h"
 
 #include "core/Types.h"
@@ -7,13 +7,13 @@
 
 namespace {
 
-struct TTie {
+struct TAttachment {
   TToolkitWindow* Object;
   std::unique_ptr<TToolkitWindow> Owned;
 };
 
-std::map<HWND, TTie>& Ties() {
-  static std::map<HWND, TTie> Map;
+std::map<HWND, TAttachment>& Attachments() {
+  static std::map<HWND, TAttachment> Map;
   return Map;
 }
 
@@ -45,8 +45,8 @@ LRESULT TToolkitWindow::Write(UINT Message, WPARAM WParam, LPARAM LParam) {
 }
 
 TToolkitWindow* WindowObject(HWND Window) {
-  const auto It = Ties().find(Window);
-  return It == Ties().end() ? nullptr : It->second.Object;
+  const auto It = Attachments().find(Window);
+  return It == Attachments().end() ? nullptr : It->second.Object;
 }
 
 LRESULT DefaultHandling(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
@@ -60,23 +60,23 @@ LRESULT WriteWindow(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   return DefaultHandling(Window, Message, WParam, LParam);
 }
 
-void TWindowTies::Tie(HWND Window, TToolkitWindow& Object, std::unique_ptr<TToolkitWindow> Owned) {
-  Ties()[Window] = {&Object, std::move(Owned)};
+void TWindowAttachments::Attach(HWND Window, TToolkitWindow& Object, std::unique_ptr<TToolkitWindow> Owned) {
+  Attachments()[Window] = {&Object, std::move(Owned)};
   Object.FHandle = Window;
-  Object.Tied();
+  Object.Attached();
 }
 
 // The object is deleted last, after the map has forgotten the window.
-void TWindowTies::Untie(HWND Window) {
-  const auto It = Ties().find(Window);
-  if (It == Ties().end()) return;
+void TWindowAttachments::Detach(HWND Window) {
+  const auto It = Attachments().find(Window);
+  if (It == Attachments().end()) return;
   TToolkitWindow& Object = *It->second.Object;
   const std::unique_ptr<TToolkitWindow> Owned = std::move(It->second.Owned);
-  Ties().erase(It);
-  Object.Untied();
+  Attachments().erase(It);
+  Object.Detached();
   Object.FHandle = nullptr;
 }
 
-void TWindowTies::NoteDefault(ATOM Class, WNDPROC Procedure) {
+void TWindowAttachments::NoteDefault(ATOM Class, WNDPROC Procedure) {
   Defaults()[Class] = Procedure;
 }

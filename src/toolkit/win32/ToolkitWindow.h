@@ -1,7 +1,7 @@
 // Every native window the toolkit makes (a control's, a box's and its parts', the task-bar window's)
-// stands for one TToolkitWindow, tied to it for the window's life. WindowProcedure.h makes the
-// windows and runs the rules they share; this is the object, the record of the ties, and each window
-// class's default handling.
+// stands for one TToolkitWindow, attached to it for the window's life. WindowProcedure.h makes the
+// windows and runs the rules they share; this is the object, the record of which object each window
+// is attached to, the toolkit's writes, and each window class's default handling.
 #pragma once
 
 #include "Win32Api.h"
@@ -53,31 +53,31 @@ public:
 protected:
   // The handling of the window's class: the system control's it builds on, or DefWindowProc.
   LRESULT Default(UINT Message, WPARAM WParam, LPARAM LParam) const;
-  // Once the window is tied to the object, and once it is untied (it goes).
-  virtual void Tied() {}
-  virtual void Untied() {}
+  // Once the window is attached to the object, and once it is detached (it goes).
+  virtual void Attached() {}
+  virtual void Detached() {}
 
 private:
-  friend class TWindowTies;
+  friend class TWindowAttachments;
   HWND FHandle = nullptr;
   int FWriting = 0;
 };
 
-// The object a window of the toolkit stands for, or null (another program's window, or one not tied yet).
+// The object a window of the toolkit stands for, or null (another program's window, or one not attached yet).
 TToolkitWindow* WindowObject(HWND Window);
 // The default handling of a window of a toolkit class: the system control's it builds on, or
 // DefWindowProc.
 LRESULT DefaultHandling(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
-// The toolkit's own change of a window (TToolkitWindow::Write); a window not tied takes it as its
+// The toolkit's own change of a window (TToolkitWindow::Write); a window not attached takes it as its
 // class's default handling.
 LRESULT WriteWindow(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
 
 // For the window procedure alone (WindowProcedure.cpp): tying a window to its object at its
 // WM_NCCREATE, untying it at its WM_NCDESTROY (the object goes with it when the window owns it), and
 // each toolkit class's default handling by its atom.
-class TWindowTies {
+class TWindowAttachments {
 public:
-  static void Tie(HWND Window, TToolkitWindow& Object, std::unique_ptr<TToolkitWindow> Owned);
-  static void Untie(HWND Window);
+  static void Attach(HWND Window, TToolkitWindow& Object, std::unique_ptr<TToolkitWindow> Owned);
+  static void Detach(HWND Window);
   static void NoteDefault(ATOM Class, WNDPROC Procedure);
 };

@@ -29,12 +29,12 @@ TCreation* Creating = nullptr;
 std::vector<HWND> Going;
 
 // The WM_NCCREATE of the window being made carries its object, which no other message can.
-bool TieCreated(HWND Window, LPARAM LParam) {
+bool AttachCreated(HWND Window, LPARAM LParam) {
   if (!Creating || Creating->Window || WindowObject(Window)) return false;
   const auto* Create = reinterpret_cast<const CREATESTRUCTW*>(LParam);
   if (!Create || Create->lpCreateParams != Creating->Object) return false;
   Creating->Window = Window;
-  TWindowTies::Tie(Window, *Creating->Object, std::move(Creating->Owned));
+  TWindowAttachments::Attach(Window, *Creating->Object, std::move(Creating->Owned));
   return true;
 }
 
@@ -135,12 +135,12 @@ std::optional<LRESULT> SharedRules(TToolkitWindow& Object, HWND Window, UINT Mes
 
 LRESULT CALLBACK WindowProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   const TCountedEntry Counted(Window, Message);
-  if (Message == WM_NCCREATE && !TieCreated(Window, LParam)) return WindowObject(Window) ? 0 : FALSE;
+  if (Message == WM_NCCREATE && !AttachCreated(Window, LParam)) return WindowObject(Window) ? 0 : FALSE;
   TToolkitWindow* Object = WindowObject(Window);
   if (!Object) return DefaultHandling(Window, Message, WParam, LParam); // before its WM_NCCREATE
   if (const auto Answer = SharedRules(*Object, Window, Message, WParam, LParam)) return *Answer;
   const LRESULT Result = Object->Message(Message, WParam, LParam);
-  if (Message == WM_NCDESTROY) TWindowTies::Untie(Window);
+  if (Message == WM_NCDESTROY) TWindowAttachments::Detach(Window);
   return Result;
 }
 
@@ -150,8 +150,8 @@ HWND Create(TCreation& Creation, const wchar_t* Class, const wchar_t* Text, cons
       Place.ExStyle, Class, Text, Place.Style, Place.Left, Place.Top, Place.Width, Place.Height, Place.Parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(Place.Id)), ::GetModuleHandleW(nullptr), Creation.Object);
   Creating = Outer;
-  // A window tied but not made (its WM_CREATE failed) was untied by its own WM_NCDESTROY.
-  if (Creation.Window && Creation.Window != Window) TWindowTies::Untie(Creation.Window);
+  // A window attached but not made (its WM_CREATE failed) was detached by its own WM_NCDESTROY.
+  if (Creation.Window && Creation.Window != Window) TWindowAttachments::Detach(Creation.Window);
   return Window && Window == Creation.Window ? Window : nullptr;
 }
 
@@ -187,7 +187,7 @@ const wchar_t* RegisterToolkitClass(const TWindowClass& Class) {
   Window.lpszClassName = Class.Name;
   const ATOM Atom = ::RegisterClassExW(&Window);
   if (!Atom) ThrowLastError("Cannot register a window class");
-  TWindowTies::NoteDefault(Atom, Default);
+  TWindowAttachments::NoteDefault(Atom, Default);
   return Registered.emplace(Class.Name, Base).first->first.c_str();
 }
 
@@ -213,6 +213,6 @@ void DestroyToolkitWindow(HWND Window) {
   const std::vector<HWND> Windows(Going.begin() + static_cast<std::ptrdiff_t>(Outer), Going.end());
   ::DestroyWindow(Window);
   Going.resize(Outer);
-  for (const HWND Gone : Windows) // whatever Windows sent meanwhile, none of them is tied now
-    TWindowTies::Untie(Gone);
+  for (const HWND Gone : Windows) // whatever Windows sent meanwhile, none of them is attached now
+    TWindowAttachments::Detach(Gone);
 }

@@ -1,14 +1,16 @@
-// The one door of every native window the toolkit makes: a window is made by CreateToolkitWindow with
-// its object as the creation parameter, tied to that object at its WM_NCCREATE by that token alone,
-// and runs the one window procedure, behind the boundary that keeps exceptions out of Windows: first
-// the rules every window shares, then its class's own handling (TToolkitWindow::Message).
+// Making the native windows of the toolkit and their one window procedure: a window is made by
+// CreateToolkitWindow with its object as the creation parameter, attached to that object at its
+// WM_NCCREATE by that token alone, and runs the one window procedure, behind the boundary that keeps
+// exceptions out of Windows: first the rules every window shares, then its class's own handling
+// (TToolkitWindow::Message). The toolkit's own changes never pass here (TToolkitWindow::Write).
 //
 // The rules, in order: a lifetime message (WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY) the
-// toolkit did not cause changes nothing; a close request reaches only a window that takes one; a
+// toolkit did not cause changes nothing; a child's notification raised while the toolkit writes that
+// child is the write's echo and ends here; a close request reaches only a window that takes one; a
 // screen reader's question is answered; while a box holds the window, only what may pass gets
-// through (painting, reading, readers' questions, the system's notices, the class's own reads, the
-// program's own edits); a focus notice the system did not give is dropped; a text set from outside
-// reaches only a window whose text its user types.
+// through (painting, reading, readers' questions, the system's notices, the class's own reads); a
+// focus notice the system did not give is dropped; a text set from outside reaches only a window
+// whose text its user types.
 #pragma once
 
 #include "ToolkitWindow.h"
