@@ -175,17 +175,21 @@ TEST_F(RunCommand, AReportReachesTheOutputAreaOnceItsHandlingIsOver) {
   }
 }
 
-// Lines appended before a box opens in the same handling are in the output area while the box is open.
+// Lines appended before a box opens in the same handling are in the output area while the box is open,
+// and told before the box's text, so that their announcement does not cut the box's short.
 TEST_F(RunCommand, LinesAppendedBeforeABoxAreShownUnderIt) {
   std::string ShownUnderBox;
   Headless().OnMessageBox = [&](const std::string&) { ShownUnderBox = Headless().Caption(*Form->mmOutput); };
   Log().clear();
+  Headless().Announcements.clear();
   Application->Dispatch([&] {
     Form->mmOutput->AppendLine("before the box");
     Application->MessageBox("a box");
   });
   EXPECT_EQ(ShownUnderBox, InitialOutput + "before the box\r\n");
   EXPECT_EQ(Log(), (TLog{Appending("before the box\r\n"), "msgbox:a box"}));
+  EXPECT_EQ(Headless().Announcements,
+            (std::vector<std::string>{"mmOutput: before the box", "mmOutput: a box"}));
 }
 
 // Factor lines agree with the oracle over small numbers and a spread of large ones.

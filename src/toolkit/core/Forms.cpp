@@ -317,8 +317,10 @@ void TApplication::ShowAppended() {
     Form->ShowAppended();
 }
 
-// The box's text is also announced, so that a screen reader says it even where boxes are not read.
+// The box's text is also announced, so that a screen reader says it even where boxes are not read; the
+// lines appended before it are shown and told first, so that their announcement does not replace it.
 void TApplication::MessageBox(const std::string& Text) {
+  ShowAppended();
   if (FMainForm) FMainForm->Announce(Text);
   OpenBox(Text, false);
 }
