@@ -4,7 +4,8 @@ run under Wine shows:
 - its application manifest must name its own processor: Windows refuses to start an exe whose manifest
   names another (a side-by-side error), which Wine does not check;
 - it holds no test-only entry point: no trace of the message by which earlier builds raised an error
-  on request (the running exe ignores that message, tests/e2e/test_numbers.py).
+  on request (the running exe ignores that message, tests/e2e/test_numbers.py), and none of the
+  counting build's hooks (bench/counting: the file it writes is named by MIVO_COUNTS).
 Usage: scripts/check-exes.py EXE...  (scripts/check-imports.sh reads their import tables.)"""
 import os
 import sys
@@ -17,7 +18,7 @@ from harness.pe import RT_MANIFEST, PeFile  # noqa: E402
 
 CREATEPROCESS_MANIFEST_RESOURCE_ID = 1
 ASSEMBLY = "{urn:schemas-microsoft-com:asm.v1}"
-TEST_ONLY_NAMES = ("RaiseErrorForTest",)
+TEST_ONLY_NAMES = ("RaiseErrorForTest", "MIVO_COUNTS")
 
 
 def faults(path):

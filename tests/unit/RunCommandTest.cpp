@@ -175,17 +175,43 @@ TEST_F(RunCommand, AReportReachesTheOutputAreaOnceItsHandlingIsOver) {
   }
 }
 
-// Lines appended before a box opens in the same handling are in the output area while the box is open.
+// Inside a system modal loop, the handling the loop dispatched is the one whose end shows its lines: a
+// handling nested in it (a message it sends meanwhile, a focus change) leaves them waiting, so that
+// they still reach the output area in one edit, told in one sentence.
+TEST_F(RunCommand, AHandlingInsideASystemModalLoopShowsItsLinesInOneEdit) {
+  Form->mmOutput->LiveRegion = true;
+  Headless().Announcements.clear();
+  std::vector<std::string> AfterClick;
+  Application->Dispatch([&] { // the handling that opened the loop (a context menu)
+    Headless().SystemModalLoop = true;
+    Log().clear();
+    Application->Dispatch([&] { // a click the loop dispatched
+      Form->mmOutput->AppendLine("first");
+      Application->Dispatch([] {}); // a message the click's handling sends meanwhile
+      Form->mmOutput->AppendLine("second");
+    });
+    AfterClick = Log();
+    Headless().SystemModalLoop = false;
+  });
+  EXPECT_EQ(AfterClick, (TLog{Appending("first\r\nsecond\r\n")}));
+  EXPECT_EQ(Headless().Announcements, std::vector<std::string>{"mmOutput: first second"});
+}
+
+// Lines appended before a box opens in the same handling are in the output area while the box is open,
+// and told before the box's text, so that their announcement does not cut the box's short.
 TEST_F(RunCommand, LinesAppendedBeforeABoxAreShownUnderIt) {
   std::string ShownUnderBox;
   Headless().OnMessageBox = [&](const std::string&) { ShownUnderBox = Headless().Caption(*Form->mmOutput); };
   Log().clear();
+  Headless().Announcements.clear();
   Application->Dispatch([&] {
     Form->mmOutput->AppendLine("before the box");
     Application->MessageBox("a box");
   });
   EXPECT_EQ(ShownUnderBox, InitialOutput + "before the box\r\n");
   EXPECT_EQ(Log(), (TLog{Appending("before the box\r\n"), "msgbox:a box"}));
+  EXPECT_EQ(Headless().Announcements,
+            (std::vector<std::string>{"mmOutput: before the box", "mmOutput: a box"}));
 }
 
 // Factor lines agree with the oracle over small numbers and a spread of large ones.

@@ -317,8 +317,10 @@ void TApplication::ShowAppended() {
     Form->ShowAppended();
 }
 
-// The box's text is also announced, so that a screen reader says it even where boxes are not read.
+// The box's text is also announced, so that a screen reader says it even where boxes are not read; the
+// lines appended before it are shown and told first, so that their announcement does not replace it.
 void TApplication::MessageBox(const std::string& Text) {
+  ShowAppended();
   if (FMainForm) FMainForm->Announce(Text);
   OpenBox(Text, false);
 }
@@ -334,8 +336,8 @@ void TApplication::ShowException(const std::exception& Error) noexcept {
 
 // What a handling appended reaches the views in one edit, and is then announced, once the outermost
 // handling is over, or once a handling that a modal loop of the system dispatched is (that loop, a
-// menu's or a window's move, would hold the lines until it ends); the errors it raised are reported
-// once the outermost handling is over.
+// menu's or a window's move, would hold the lines until it ends): the first entered while the loop
+// runs, not one nested in it; the errors it raised are reported once the outermost handling is over.
 void TApplication::Dispatch(const std::function<void()>& Handling) noexcept {
   ++FDispatching;
   const auto Guard = [this](const auto& Step) noexcept {
@@ -347,10 +349,14 @@ void TApplication::Dispatch(const std::function<void()>& Handling) noexcept {
       HandleException(nullptr);
     }
   };
+  bool LoopDispatched = false;
+  Guard([&] { LoopDispatched = FLoopHandling == 0 && SystemServices().InSystemModalLoop(); });
+  if (LoopDispatched) FLoopHandling = FDispatching;
   Guard(Handling);
-  Guard([this] {
-    if (FDispatching == 1 || SystemServices().InSystemModalLoop()) ShowAppended();
+  Guard([&] {
+    if (FDispatching == 1 || LoopDispatched) ShowAppended();
   });
+  if (LoopDispatched) FLoopHandling = 0;
   --FDispatching;
   ReportErrors();
 }

@@ -148,6 +148,7 @@ private:
   std::deque<std::string> FErrors;
   bool FErrorTextLost = false; // an error kept without its text: out of memory
   int FDispatching = 0;
+  int FLoopHandling = 0; // the depth of the handling a system modal loop dispatched; 0: none runs
   bool FReporting = false;
   int FOpenBoxes = 0;
 };
