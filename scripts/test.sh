@@ -83,7 +83,9 @@ fi
 echo
 failed=0
 for name in "${parts[@]}"; do
-  read -r status seconds <"$logs/$name.status"
+  # A part killed before it could write its status failed.
+  status=1 seconds=?
+  [ -f "$logs/$name.status" ] && read -r status seconds <"$logs/$name.status"
   if [ "$status" -eq 0 ]; then
     echo "test: $name passed in $seconds s ($logs/$name.log)"
   else

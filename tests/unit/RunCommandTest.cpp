@@ -197,6 +197,20 @@ TEST_F(RunCommand, AHandlingInsideASystemModalLoopShowsItsLinesInOneEdit) {
   EXPECT_EQ(Headless().Announcements, std::vector<std::string>{"mmOutput: first second"});
 }
 
+// The program's own text replaces what waits: lines appended before it in the same handling never
+// show, and are not told either.
+TEST_F(RunCommand, ATextSetAfterAppendsReplacesThemUntold) {
+  Form->mmOutput->LiveRegion = true;
+  Headless().Announcements.clear();
+  Application->Dispatch([&] {
+    Form->mmOutput->AppendLine("never shown");
+    Form->mmOutput->SetText("replaced\r\n");
+    Form->mmOutput->AppendLine("after");
+  });
+  EXPECT_EQ(Headless().Caption(*Form->mmOutput), "replaced\r\nafter\r\n");
+  EXPECT_EQ(Headless().Announcements, std::vector<std::string>{"mmOutput: after"});
+}
+
 // Lines appended before a box opens in the same handling are in the output area while the box is open,
 // and told before the box's text, so that their announcement does not cut the box's short.
 TEST_F(RunCommand, LinesAppendedBeforeABoxAreShownUnderIt) {

@@ -67,6 +67,7 @@ std::string TMemo::Text() const {
 
 void TMemo::SetText(const std::string& Text) {
   FWaiting.clear();
+  FAppended.clear();
   TWinControl::SetText(Text);
 }
 

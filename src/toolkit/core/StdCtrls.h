@@ -44,7 +44,7 @@ public:
 
   // The view's text (its user edits it) and what waits to be appended to it.
   std::string Text() const override;
-  // The program's text: what waited to be appended goes.
+  // The program's text: what waited to be appended goes, and is not told.
   void SetText(const std::string& Text) override;
   // Appends one line at the very end: after the text's last line break, or after a new one. The lines
   // wait here, the one place they wait, until the handling is over (ShowAppended).
