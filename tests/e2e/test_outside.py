@@ -35,6 +35,8 @@ EM_SETLIMITTEXT = 0x00C5  # also EM_LIMITTEXT
 EM_SETMARGINS = 0x00D3
 EM_GETMARGINS = 0x00D4
 EC_LEFTMARGIN, EC_RIGHTMARGIN = 0x1, 0x2
+BM_GETSTATE, BM_SETSTATE = 0x00F2, 0x00F3
+BST_PUSHED = 0x0004
 ES_PASSWORD, ES_READONLY = 0x0020, 0x0800
 ROLE_PUSHBUTTON = 0x2B
 
@@ -337,6 +339,17 @@ class OutsideTest(ProgramTest):
                 self.probe.send(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 40 | (40 << 16))
                 self.assertEqual([self.probe.char_position(edit, index) for index in (0, 9)], places)
                 self.assertEqual(self.probe.send(edit, EM_GETMARGINS), margins)
+
+    # A button's look is the program's: another program's BM_SETSTATE, sent or posted, shows no press
+    # the program did not make (the button's own, while the mouse or Space holds it, test_button_paint
+    # holds).
+    def test_a_button_state_from_outside_shows_no_press(self):
+        ok = self.program.control("TBitBtn", "OK")
+        for how in (self.probe.send, self.probe.post):
+            with self.subTest(how=how.__name__):
+                how(ok.hwnd, BM_SETSTATE, 1)
+                settle()
+                self.assertEqual(self.probe.send(ok.hwnd, BM_GETSTATE) & BST_PUSHED, 0)
 
     def test_a_text_limit_set_from_outside_loses_no_report(self):
         program = self.program

@@ -200,13 +200,12 @@ std::optional<LRESULT> MaskEditMessage(TMaskEdit& Edit, TMaskEditState& State, H
   // made read-only, by message or by style.
   case EM_SETPASSWORDCHAR:
   case EM_SETREADONLY: return FALSE;
-  // Nor does it take another text limit, margins, formatting rectangle or font: each would show fewer
-  // cells, or others, than Enter reads.
+  // Nor does it take another text limit, margins or formatting rectangle (a font from outside no
+  // window takes): each would show fewer cells, or others, than Enter reads.
   case EM_SETLIMITTEXT:
   case EM_SETMARGINS:
   case EM_SETRECT:
-  case EM_SETRECTNP:
-  case WM_SETFONT: return 0;
+  case EM_SETRECTNP: return 0;
   case WM_STYLECHANGING:
     if (WParam == static_cast<WPARAM>(GWL_STYLE)) KeepOwnStyle(*reinterpret_cast<STYLESTRUCT*>(LParam));
     return 0;

@@ -25,16 +25,16 @@ public:
   bool ReadsOnly(UINT Message) const override { return EditReadsOnly(Message); }
   // What another program would change of the view: a text limit (EM_SETLIMITTEXT, which is
   // EM_LIMITTEXT) would drop later reports; another buffer (EM_SETHANDLE) would lose the output and
-  // fault at the next append; margins, a formatting rectangle or a font would show the lines elsewhere
-  // than the toolkit put them. The toolkit writes its own straight to the edit.
+  // fault at the next append; margins or a formatting rectangle would show the lines elsewhere than
+  // the toolkit put them (a font from outside no window takes). The toolkit writes its own straight
+  // to the edit.
   std::optional<LRESULT> Message(TControl&, HWND, UINT Message, WPARAM, LPARAM) const override {
     switch (Message) {
     case EM_SETLIMITTEXT:
     case EM_SETHANDLE:
     case EM_SETMARGINS:
     case EM_SETRECT:
-    case EM_SETRECTNP:
-    case WM_SETFONT: return 0;
+    case EM_SETRECTNP: return 0;
     default: return std::nullopt;
     }
   }

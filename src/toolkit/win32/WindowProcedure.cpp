@@ -117,6 +117,19 @@ bool PassesWhileHeld(UINT Message) {
   }
 }
 
+// What only the toolkit sets of a view, and writes straight to the class: a font, an icon, a button's
+// style or image. Through the window procedure they come from another program.
+bool SetsView(UINT Message) {
+  return Message == WM_SETFONT || Message == WM_SETICON || Message == BM_SETSTYLE || Message == BM_SETIMAGE;
+}
+
+// A button's pushed or checked look, which the native button also sets itself, always inside its own
+// handling of another message (a mouse press, Space, a click, losing the focus). Arriving while the
+// window handles nothing, it comes from another program.
+bool SetsButtonStateFromOutside(const TToolkitWindow& Object, UINT Message) {
+  return (Message == BM_SETSTATE || Message == BM_SETCHECK) && !Object.Handling();
+}
+
 // The rules every window shares, before its class's own handling; an answer ends the message there.
 std::optional<LRESULT> SharedRules(TToolkitWindow& Object, HWND Window, UINT Message, WPARAM WParam,
                                    LPARAM LParam) {
@@ -130,6 +143,7 @@ std::optional<LRESULT> SharedRules(TToolkitWindow& Object, HWND Window, UINT Mes
   // A window that receives a WM_SETFOCUS without having the focus was only told so by someone.
   if (Message == WM_SETFOCUS && ::GetFocus() != Window) return 0;
   if (Message == WM_SETTEXT && !Object.TakesOutsideText()) return FALSE;
+  if (SetsView(Message) || SetsButtonStateFromOutside(Object, Message)) return 0;
   return std::nullopt;
 }
 
@@ -139,6 +153,7 @@ LRESULT CALLBACK WindowProcedure(HWND Window, UINT Message, WPARAM WParam, LPARA
   TToolkitWindow* Object = WindowObject(Window);
   if (!Object) return DefaultHandling(Window, Message, WParam, LParam); // before its WM_NCCREATE
   if (const auto Answer = SharedRules(*Object, Window, Message, WParam, LParam)) return *Answer;
+  const TToolkitWindow::THandling Handling(*Object);
   const LRESULT Result = Object->Message(Message, WParam, LParam);
   if (Message == WM_NCDESTROY) TWindowAttachments::Detach(Window);
   return Result;
