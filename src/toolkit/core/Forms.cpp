@@ -240,7 +240,7 @@ std::string TitleFromExeName(const std::string& ExePath) {
   Name = Name.substr(0, Name.find('.'));
   if (Name.empty()) return Name;
   const std::size_t First = Utf8CharLength(Name, 0);
-  return Name.substr(0, First) + SystemServices().LowerCase(LowerTitleCaseLetters(Name.substr(First)));
+  return Name.substr(0, First) + SystemServices().LowerCase(Name.substr(First));
 }
 
 TApplication::TApplication() {
@@ -286,26 +286,14 @@ bool TApplication::ModalShowing() const {
   return FOpenBoxes > 0;
 }
 
-namespace {
-
-// A box is open from its showing until it is answered, also when what acts meanwhile throws.
-class TOpenBox {
-public:
-  explicit TOpenBox(int& Count) : FCount(++Count) {}
-  ~TOpenBox() { --FCount; }
-  TOpenBox(const TOpenBox&) = delete;
-  TOpenBox& operator=(const TOpenBox&) = delete;
-
-private:
-  int& FCount;
-};
-
-} // namespace
-
-// The lines a handling appended are in the output area before a box opens over it.
+// The lines a handling appended are in the output area before a box opens over it, and told before a
+// message box's text is, so that their announcement does not replace it. A message box's text is
+// announced too, so that a screen reader says it even where boxes are not read. A box is open from
+// its showing until it is answered, also when what acts meanwhile throws.
 void TApplication::OpenBox(const std::string& Text, bool Error) {
   ShowAppended();
-  const TOpenBox Open(FOpenBoxes);
+  if (!Error && FMainForm) FMainForm->Announce(Text);
+  const TScopedCount Open(FOpenBoxes);
   if (Error)
     SystemServices().ShowError(Text, FTitle);
   else
@@ -317,11 +305,7 @@ void TApplication::ShowAppended() {
     Form->ShowAppended();
 }
 
-// The box's text is also announced, so that a screen reader says it even where boxes are not read; the
-// lines appended before it are shown and told first, so that their announcement does not replace it.
 void TApplication::MessageBox(const std::string& Text) {
-  ShowAppended();
-  if (FMainForm) FMainForm->Announce(Text);
   OpenBox(Text, false);
 }
 

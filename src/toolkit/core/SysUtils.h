@@ -9,6 +9,19 @@
 // The line break of the platform's multi-line text: every line the toolkit writes ends in it.
 inline constexpr std::string_view sLineBreak = "\r\n";
 
+// One more in Count for as long as it stands, whatever escapes meanwhile: a box open, a write or a
+// message being handled.
+class TScopedCount {
+public:
+  explicit TScopedCount(int& Count) : FCount(++Count) {}
+  ~TScopedCount() { --FCount; }
+  TScopedCount(const TScopedCount&) = delete;
+  TScopedCount& operator=(const TScopedCount&) = delete;
+
+private:
+  int& FCount;
+};
+
 // Base of the toolkit's errors; its message is what the error report shows.
 class Exception : public std::runtime_error {
 public:

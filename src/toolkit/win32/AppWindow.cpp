@@ -89,11 +89,8 @@ public:
       if (auto* Position = reinterpret_cast<WINDOWPOS*>(LParam)) KeepNoSize(Handle(), *Position);
       return Result;
     }
-    // The window that said yes to the session's end ends the program with it, as the main window does.
-    case WM_QUERYENDSESSION: return TRUE;
-    case WM_ENDSESSION:
-      if (WParam) ::ExitProcess(0);
-      return 0;
+    case WM_QUERYENDSESSION:
+    case WM_ENDSESSION: return AnswerSessionEnd(Message, WParam);
     case WM_ACTIVATE:
       if (LOWORD(WParam) == WA_INACTIVE || ::IsIconic(Handle())) break;
       if (const HWND Target = ActivationTarget(Main)) ::SetActiveWindow(Target);
@@ -121,6 +118,12 @@ void ShowTaskBarButton(const wchar_t* Title, int Show) {
 }
 
 } // namespace
+
+LRESULT AnswerSessionEnd(UINT Message, WPARAM WParam) {
+  if (Message == WM_QUERYENDSESSION) return TRUE;
+  if (WParam) ::ExitProcess(0);
+  return 0;
+}
 
 HWND AppWindow() {
   static const HWND Window = CreateAppWindow();

@@ -11,5 +11,8 @@ class TForm;
 HWND AppWindow();
 void MinimizeApp();
 void RestoreApp();
+// Windows ending the user's work (WM_QUERYENDSESSION, WM_ENDSESSION), to whichever of the program's
+// windows it comes: yes, and once it ends, the program stops at once, without the close notice.
+LRESULT AnswerSessionEnd(UINT Message, WPARAM WParam);
 // Shows the task-bar window's button, and the main form as Windows asked the program to start.
 void ShowAtStart(const TForm& MainForm, const wchar_t* Title);

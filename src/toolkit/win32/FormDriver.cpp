@@ -67,11 +67,8 @@ std::optional<LRESULT> FormMessage(TForm& Form, HWND Window, UINT Message, WPARA
     if ((WParam & 0xFFF0) != SC_MINIMIZE) break;
     MinimizeApp();
     return 0;
-  case WM_QUERYENDSESSION: return TRUE;
-  case WM_ENDSESSION:
-    if (WParam) // Windows is ending the user's work: stop at once, without the close notice
-      ::ExitProcess(0);
-    return 0;
+  case WM_QUERYENDSESSION:
+  case WM_ENDSESSION: return AnswerSessionEnd(Message, WParam);
   case WM_SIZE:
     if (WParam != SIZE_MINIMIZED) Resize(Form, Window);
     return 0;

@@ -1,6 +1,7 @@
 // Which object each window is attached to, and each toolkit class's default handling.
 #include "ToolkitWindow.h"
 
+#include "core/SysUtils.h"
 #include "core/Types.h"
 
 #include <map>
@@ -32,16 +33,14 @@ LRESULT TToolkitWindow::Default(UINT Message, WPARAM WParam, LPARAM LParam) cons
   return DefaultHandling(FHandle, Message, WParam, LParam);
 }
 
-// The count stands while the class's procedure runs, whatever escapes it.
 LRESULT TToolkitWindow::Write(UINT Message, WPARAM WParam, LPARAM LParam) {
-  struct TWriting {
-    int& Count;
-    explicit TWriting(int& Writing) : Count(++Writing) {}
-    ~TWriting() { --Count; }
-    TWriting(const TWriting&) = delete;
-    TWriting& operator=(const TWriting&) = delete;
-  } const Writing(FWriting);
+  const TScopedCount Writing(FWriting);
   return Default(Message, WParam, LParam);
+}
+
+LRESULT TToolkitWindow::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
+  const TScopedCount Handling(FHandling);
+  return this->Message(Message, WParam, LParam);
 }
 
 TToolkitWindow* WindowObject(HWND Window) {

@@ -28,19 +28,10 @@ public:
   LRESULT Write(UINT Message, WPARAM WParam, LPARAM LParam);
   // Whether such a change is being made now: what the native control notifies meanwhile is its echo.
   bool Writing() const { return FWriting > 0; }
-  // Whether the window procedure is inside a message to the window now (its class's handling of it).
+  // The class's handling of a message that passed the shared rules (Message), as the window procedure
+  // hands it over; Handling() tells whether the window is inside such a message now.
+  LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
   bool Handling() const { return FHandling > 0; }
-  // Stands while the window procedure hands a message to the class's handling, whatever escapes it.
-  class THandling {
-  public:
-    explicit THandling(TToolkitWindow& Object) : FObject(Object) { ++FObject.FHandling; }
-    ~THandling() { --FObject.FHandling; }
-    THandling(const THandling&) = delete;
-    THandling& operator=(const THandling&) = delete;
-
-  private:
-    TToolkitWindow& FObject;
-  };
 
   // The class's own handling of a message that passed the shared rules.
   virtual LRESULT Message(UINT Message, WPARAM WParam, LPARAM LParam) = 0;

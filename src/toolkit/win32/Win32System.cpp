@@ -10,6 +10,7 @@
 #include "Unicode.h"
 
 #include "core/Forms.h"
+#include "core/SysUtils.h"
 
 #include <algorithm>
 
@@ -81,7 +82,8 @@ std::string TWin32System::ExeName() {
   }
 }
 
-// The invariant locale's mapping: one result whatever the user's language (no Turkish dotless i).
+// The invariant locale's mapping: one result whatever the user's language (no Turkish dotless i). Wine's
+// leaves the title-case letters (ǅ) as they are, which Windows' lowers.
 std::string TWin32System::LowerCase(const std::string& Text) {
   const std::wstring Wide = Widen(Text);
   if (Wide.empty()) return {};
@@ -92,7 +94,7 @@ std::string TWin32System::LowerCase(const std::string& Text) {
   std::wstring Lower(static_cast<std::size_t>(Map(nullptr, 0)), L'\0');
   if (Lower.empty() || !Map(Lower.data(), static_cast<int>(Lower.size())))
     ThrowLastError("Cannot convert a text to lower case");
-  return Narrow(Lower);
+  return LowerTitleCaseLetters(Narrow(Lower));
 }
 
 // Another program owns the block: its text ends at the first NUL or at the block's end, whichever

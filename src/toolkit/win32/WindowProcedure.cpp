@@ -153,8 +153,7 @@ LRESULT CALLBACK WindowProcedure(HWND Window, UINT Message, WPARAM WParam, LPARA
   TToolkitWindow* Object = WindowObject(Window);
   if (!Object) return DefaultHandling(Window, Message, WParam, LParam); // before its WM_NCCREATE
   if (const auto Answer = SharedRules(*Object, Window, Message, WParam, LParam)) return *Answer;
-  const TToolkitWindow::THandling Handling(*Object);
-  const LRESULT Result = Object->Message(Message, WParam, LParam);
+  const LRESULT Result = Object->HandleMessage(Message, WParam, LParam);
   if (Message == WM_NCDESTROY) TWindowAttachments::Detach(Window);
   return Result;
 }
